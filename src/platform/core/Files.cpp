@@ -1,0 +1,92 @@
+#include "platform/core/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+namespace Qingya {
+namespace {
+
+[[noreturn]] void ThrowFileError(const std::filesystem::path& file) {
+    const int error = errno;
+    throw std::system_error(error, std::generic_category(), file.string());
+}
+
+class OpenFile {
+public:
+    OpenFile(const std::filesystem::path& file, int flags)
+        : _descriptor(open(file.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+        if (_descriptor < 0) {
+            ThrowFileError(file);
+        }
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(_descriptor); }
+
+    int Descriptor() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
+
+} // namespace
+
+std::string ReadFile(const std::filesystem::path& file) {
+    const OpenFile input(file, O_RDONLY);
+    std::string bytes;
+    char block[1 << 16];
+    while (const ssize_t count = read(input.Descriptor(), block, sizeof block)) {
+        if (count > 0) {
+            bytes.append(block, static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            ThrowFileError(file);
+        }
+    }
+    return bytes;
+}
+
+void WriteFile(const std::filesystem::path& file, std::string_view bytes, Flush flush) {
+    const OpenFile output(file, O_WRONLY | O_CREAT | O_TRUNC);
+    while (!bytes.empty()) {
+        if (const ssize_t count = write(output.Descriptor(), bytes.data(), bytes.size()); count >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            ThrowFileError(file);
+        }
+    }
+    if (flush == Flush::ToDisk && fsync(output.Descriptor()) != 0) {
+        ThrowFileError(file);
+    }
+}
+
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, Flush flush) {
+    const std::filesystem::path temporary = file.string() + ".tmp";
+    try {
+        WriteFile(temporary, bytes, flush);
+        std::filesystem::rename(temporary, file);
+    } catch (...) {
+        unlink(temporary.c_str());
+        throw;
+    }
+}
+
+void CreatePrivateFolder(const std::filesystem::path& folder) {
+    if (folder.empty() || std::filesystem::is_directory(folder)) {
+        return;
+    }
+    CreatePrivateFolder(folder.parent_path());
+    if (mkdir(folder.c_str(), S_IRWXU) != 0 && !(errno == EEXIST && std::filesystem::is_directory(folder))) {
+        ThrowFileError(folder);
+    }
+}
+
+bool IsContainedName(std::string_view name) {
+    return !name.starts_with('/') && name.find("..") == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+} // namespace Qingya
