@@ -1,0 +1,93 @@
+#include "config/ConfigHelper.h"
+
+#include "config/TableByteReader.h"
+#include "config/TableByteWriter.h"
+#include "platform/core/Files.h"
+
+#include <algorithm>
+
+namespace Qingya::ConfigHelper {
+
+namespace {
+
+constexpr int FormatWord = 1;
+
+// Unlike the integers inside a table, a name's length comes in groups of seven bits, lowest first.
+constexpr int GroupBits = 7;
+constexpr int MaxGroups = 5;
+constexpr std::uint8_t MoreGroups = 0x80;
+
+void WriteEntryName(cfg::TableByteWriter& writer, const std::string& name) {
+    std::size_t length = name.size();
+    for (; length >= MoreGroups; length >>= GroupBits) {
+        writer.WriteByte(static_cast<std::uint8_t>(length | MoreGroups));
+    }
+    writer.WriteByte(static_cast<std::uint8_t>(length));
+    for (const char letter : name) {
+        writer.WriteByte(letter);
+    }
+}
+
+std::string ReadEntryName(cfg::TableByteReader& reader) {
+    std::uint64_t length = 0;
+    for (int group = 0; group < MaxGroups; ++group) {
+        const std::uint8_t byte = reader.ReadBytes(1).front();
+        length |= static_cast<std::uint64_t>(byte & ~MoreGroups) << group * GroupBits;
+        if (byte < MoreGroups) {
+            const auto name = reader.ReadBytes(length);
+            return {name.begin(), name.end()};
+        }
+    }
+    throw cfg::TableDataError("the length of an entry's name is malformed");
+}
+
+} // namespace
+
+Task<ConfigFiles> LoadConfigData() {
+    throw cfg::TableDataError("the asset AllConfigData is missing");
+}
+
+void CombineConfigData(const std::filesystem::path& sourceFolder, const std::filesystem::path& targetFile) {
+    ConfigFiles files;
+    for (const auto& entry : std::filesystem::directory_iterator(sourceFolder)) {
+        if (entry.is_regular_file() && entry.path().extension() == ".bytes") {
+            const std::string bytes = ReadFile(entry.path());
+            files[entry.path().stem().string()].assign(bytes.begin(), bytes.end());
+        }
+    }
+    const auto container = Pack(files);
+    ReplaceFile(targetFile, std::string(container.begin(), container.end()));
+}
+
+std::vector<std::uint8_t> Pack(const ConfigFiles& files) {
+    cfg::TableByteWriter writer;
+    writer.WriteFixedInt(static_cast<int>(files.size()));
+    writer.WriteFixedInt(FormatWord);
+    for (const auto& [name, bytes] : files) {
+        WriteEntryName(writer, name);
+        writer.WriteFixedInt(static_cast<int>(bytes.size()));
+        writer.WriteBytes(bytes);
+    }
+    return writer.Bytes();
+}
+
+ConfigFiles Unpack(std::span<const std::uint8_t> container) {
+    cfg::TableByteReader reader(container);
+    const int count = reader.ReadFixedInt();
+    reader.ReadFixedInt(); // any format word is accepted
+    ConfigFiles files;
+    for (int index = 0; index < count; ++index) {
+        const std::string name = ReadEntryName(reader);
+        const int length = reader.ReadFixedInt();
+        if (length < 0) {
+            throw cfg::TableDataError("the entry " + name + " has a negative length");
+        }
+        const auto bytes = reader.ReadBytes(std::min(length, reader.Size()));
+        if (!files.try_emplace(name, bytes.begin(), bytes.end()).second) {
+            throw cfg::TableDataError("the container holds " + name + " twice");
+        }
+    }
+    return files;
+}
+
+} // namespace Qingya::ConfigHelper

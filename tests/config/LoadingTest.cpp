@@ -1,0 +1,113 @@
+#include "Bytes.h"
+#include "platform/core/Files.h"
+#include "support/config/TestTables.h"
+#include "support/platform/TestApplication.h"
+
+namespace Qingya::Testing {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Pair;
+using testing::ThrowsMessage;
+
+// Every kind of field and of reference, in few bytes.
+const std::vector<TableSource> LinkedTables = {
+    {"Item", R"([{"ID": 501, "Name": "环"}])"},
+    {"Treasure", R"([{"ID": 501, "ItemID": 501, "Skills": [7, 999]}])"},
+    {"Skill", R"([{"ID": 7, "EffectParam": [{"$type": "EffectNSJ", "Buffid": 2}]}])"},
+    {"Buff", R"([{"ID": 2, "LeftTime": 1.5}])"},
+    {"Blood", R"([{"ID": 1, "BloodAttr": {"LD": 1, "GG": 2}}])"},
+    {"Building", R"([{"ID": 1, "Pos": [1, 2]}])"},
+    {"PlotSubBuilding", R"([{"ID": 0}, {"ID": 4, "Pid": 5}, {"ID": 5, "AttrSingleNeed": {"Type": "WX"}}])"},
+    {"Achievements", R"([{"ID": 1, "RewardToDaoJu": [{"Id": 501, "Num": 3}]}])"},
+};
+
+TEST(ConfigContainer, SplitsHandWrittenBytes) {
+    const auto files =
+        ConfigHelper::Unpack(HexBytes("02 0 0 0  63 0 0 0  01 62 01 0 0 0 AA  81 00 61 0 0 0 0  FF"));
+    EXPECT_THAT(files, ElementsAre(Pair("a", IsEmpty()), Pair("b", ElementsAre(0xAA))));
+
+    EXPECT_THAT(ConfigHelper::Unpack(HexBytes("FF FF FF FF 01 0 0 0")), IsEmpty());
+    EXPECT_THAT(ConfigHelper::Unpack(HexBytes("01 0 0 0 01 0 0 0  01 61 FF FF FF 7F 01 02")),
+                ElementsAre(Pair("a", ElementsAre(1, 2))));
+}
+
+TEST(ConfigContainer, RefusesMalformedEntries) {
+    for (const char* hex : {
+             "00 0 0 0 01 0 0",                                 // a short header
+             "01 0 0 0 01 0 0 0  80 80 80 80 80 00  0 0 0 0",   // six groups
+             "01 0 0 0 01 0 0 0  FF FF FF FF 0F  0 0 0 0",      // a negative name length
+             "01 0 0 0 01 0 0 0  01 61 FF FF FF FF",            // a negative file length
+             "02 0 0 0 01 0 0 0  01 61 0 0 0 0  01 61 0 0 0 0", // one name twice
+         }) {
+        EXPECT_THROW(ConfigHelper::Unpack(HexBytes(hex)), cfg::TableDataError) << hex;
+    }
+}
+
+TEST(ConfigContainer, CombinesOnlyTheTableFilesOfAFolder) {
+    const TemporaryFolder folder;
+    const auto target = folder.Path() / "container";
+    const auto combine = [&] {
+        ConfigHelper::CombineConfigData(folder.Path(), target);
+        const std::string bytes = ReadFile(target);
+        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+    };
+    std::filesystem::create_directory(folder.Path() / "inner");
+    WriteFile(folder.Path() / "inner/deep.bytes", "x");
+    EXPECT_EQ(combine(), HexBytes("0 0 0 0 1 0 0 0"));
+
+    const std::string longName(200, 'n');
+    WriteFile(folder.Path() / (longName + ".bytes"), "A");
+    EXPECT_THAT(ConfigHelper::Unpack(combine()), ElementsAre(Pair(longName, ElementsAre('A'))));
+}
+
+TEST(ConfigLoading, ResolvesReferencesInAnyDirectionAndKeepsDanglingOnesEmpty) {
+    TestApplication app;
+    InstallTables(LinkedTables);
+    const cfg::Tables& tables = Config();
+
+    EXPECT_EQ(tables.Treasure[501].ItemID_Ref, &tables.Item[501]);
+    EXPECT_THAT(tables.Treasure[501].Skills_Ref, ElementsAre(&tables.Skill[7], nullptr));
+    EXPECT_EQ(tables.Skill[7].EffectParam[0]->As<cfg::Skills::EffectNSJ>()->Buffid_Ref, &tables.Buff[2]);
+    EXPECT_EQ(tables.Achievements[1].RewardToDaoJu[0].Id_Ref, &tables.Item[501]);
+    EXPECT_EQ(tables.PlotSubBuilding[4].Pid_Ref, &tables.PlotSubBuilding[5]);
+    EXPECT_EQ(tables.PlotSubBuilding[5].Pid_Ref, nullptr) << "an absent id is not the id 0";
+}
+
+TEST(ConfigLoading, StopsAtAMissingFileAndResolvesNothing) {
+    TestApplication app;
+    ConfigFiles files = cfg::EncodeTables(LinkedTables);
+    files["Skills_Skill"] = files.extract("skills_skill").mapped();
+
+    EXPECT_THAT([&] { ConfigManager::Instance().Load(files); },
+                ThrowsMessage<cfg::TableDataError>(HasSubstr("skills_skill")));
+    EXPECT_EQ(Config().Treasure[501].ItemID_Ref, nullptr);
+    EXPECT_THAT(Config().Buff.DataList(), IsEmpty());
+}
+
+TEST(ConfigLoading, ADamagedContainerLoadsOrFailsCleanly) {
+    TestApplication app;
+    const auto whole = ConfigHelper::Pack(cfg::EncodeTables(LinkedTables));
+    const auto loads = [](const std::vector<std::uint8_t>& container) {
+        try {
+            ConfigManager::Instance().Load(ConfigHelper::Unpack(container));
+            return true;
+        } catch (const cfg::TableDataError&) {
+            return false;
+        }
+    };
+    ASSERT_TRUE(loads(whole));
+    for (std::size_t place = 0; place < whole.size(); ++place) {
+        EXPECT_FALSE(loads({whole.begin(), whole.begin() + place})) << "cut to " << place << " bytes";
+        for (const std::uint8_t damage : {0x00, 0x7F, 0xE7, 0xFF}) {
+            auto damaged = whole;
+            damaged[place] = damage;
+            loads(damaged);
+        }
+    }
+}
+
+} // namespace
+} // namespace Qingya::Testing
