@@ -74,10 +74,9 @@ DateTime ScanDateTime(DateScanner& scanner) {
     if (const bool ahead = scanner.Skip('+'); ahead || scanner.Skip('-')) {
         const double hours = scanner.Number();
         const double minutes = hours * 60 + scanner.NumberAfter(':');
-        return result.AddMinutes(ahead ? -minutes : minutes);
+        return result.AddMinutes(ahead ? -minutes : minutes).As(DateTimeKind::Utc);
     }
-    scanner.Skip('Z');
-    return result;
+    return scanner.Skip('Z') ? result.As(DateTimeKind::Utc) : result;
 }
 
 } // namespace
@@ -98,14 +97,15 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
              ((hour * 60 + minute) * 60 + second) * TimeSpan::TicksPerSecond;
 }
 
-DateTime DateTime::FromTicks(std::int64_t ticks) {
+DateTime DateTime::FromTicks(std::int64_t ticks, DateTimeKind kind) {
     DateTime result;
+    result._kind = kind;
     result._ticks = std::clamp<std::int64_t>(ticks, 0, LastTick);
     return result;
 }
 
 DateTime DateTime::UtcNow() {
-    return App().Settings().Clock->UtcNow();
+    return App().Settings().Clock->UtcNow().As(DateTimeKind::Utc);
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
@@ -143,13 +143,27 @@ int DateTime::DayOfYear() const {
     return (*this - DateTime(Year(), 1, 1)).Days() + 1;
 }
 
+DateTime DateTime::AddMonths(int months) const {
+    const int index = std::clamp(SaturatingAdd(Year() * 12 + Month() - 1, months), 12, 9999 * 12 + 11);
+    const int year = index / 12;
+    const int month = index % 12 + 1;
+    const auto lastDay = static_cast<int>(unsigned{(chrono::year{year} / month / chrono::last).day()});
+    return DateTime(year, month, std::min(Day(), lastDay)).As(_kind) + TimeOfDay();
+}
+
 DateTime DateTime::ToLocal() const {
-    return *this + App().Settings().Clock->ZoneOffset(*this);
+    if (_kind == DateTimeKind::Local) {
+        return *this;
+    }
+    return As(DateTimeKind::Local) + App().Settings().Clock->ZoneOffset(*this);
 }
 
 DateTime DateTime::ToUtc() const {
+    if (_kind == DateTimeKind::Utc) {
+        return *this;
+    }
     const DeviceClock& clock = *App().Settings().Clock;
-    return *this - clock.ZoneOffset(*this - clock.ZoneOffset(*this));
+    return As(DateTimeKind::Utc) - clock.ZoneOffset(*this - clock.ZoneOffset(*this));
 }
 
 DateTime SystemClock::UtcNow() const {

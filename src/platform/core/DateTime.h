@@ -37,8 +37,10 @@ struct TimeSpan {
     std::int64_t Ticks = 0;
 };
 
-// A date and time of the years 1 to 9999, in no particular zone. The default is the smallest one;
-// arithmetic stops at either end.
+enum class DateTimeKind { Unspecified, Utc, Local };
+
+// A date and time of the years 1 to 9999. The default is the smallest one; arithmetic stops at either
+// end. Its kind matters only when it is converted: comparisons and differences ignore it.
 class DateTime {
 public:
     DateTime() = default;
@@ -46,8 +48,8 @@ public:
     // Throws for a date that does not exist.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-    static DateTime FromTicks(std::int64_t ticks);
-    static DateTime UnixEpoch() { return {1970, 1, 1}; }
+    static DateTime FromTicks(std::int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
+    static DateTime UnixEpoch() { return DateTime(1970, 1, 1).As(DateTimeKind::Utc); }
 
     // The device's clock.
     static DateTime Now() { return UtcNow().ToLocal(); }
@@ -72,7 +74,9 @@ public:
     TimeSpan TimeOfDay() const { return {_ticks % TimeSpan::TicksPerDay}; }
     DateTime Date() const { return *this - TimeOfDay(); }
 
-    // Between UTC and the device's zone.
+    // Between UTC and the device's zone. An unspecified time is taken to be of the other kind.
+    DateTimeKind Kind() const { return _kind; }
+    DateTime As(DateTimeKind kind) const { return FromTicks(_ticks, kind); }
     DateTime ToLocal() const;
     DateTime ToUtc() const;
 
@@ -82,13 +86,16 @@ public:
     DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
     DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
     DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
-    DateTime operator+(TimeSpan span) const { return FromTicks(_ticks + span.Ticks); }
-    DateTime operator-(TimeSpan span) const { return FromTicks(_ticks - span.Ticks); }
+    DateTime AddMonths(int months) const; // The day is lowered to fit a shorter month.
+    DateTime operator+(TimeSpan span) const { return FromTicks(_ticks + span.Ticks, _kind); }
+    DateTime operator-(TimeSpan span) const { return FromTicks(_ticks - span.Ticks, _kind); }
     TimeSpan operator-(DateTime other) const { return {_ticks - other._ticks}; }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime& other) const { return _ticks <=> other._ticks; }
+    bool operator==(const DateTime& other) const { return _ticks == other._ticks; }
 
 private:
     std::int64_t _ticks = 0;
+    DateTimeKind _kind = DateTimeKind::Unspecified;
 };
 
 class DeviceClock {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/architecture/Roles.h"
+#include "platform/core/Json.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Qingya::Velk {
+
+// A store of named records. A record or folder name that is absolute or holds ".." is refused.
+class IGameSave : public IUtility {
+public:
+    template <class T>
+    void Serialize(const std::string& filename, const T& data) {
+        Write(filename, ToJson(data));
+    }
+
+    // Nothing when no readable version is left; each store says what a missing record gives.
+    template <class T>
+    std::optional<T> Deserialize(const std::string& filename) {
+        std::optional<T> record;
+        Read(filename, [&](const Json& json) { record = FromJson<T>(json); });
+        return record;
+    }
+
+    virtual void Delete(const std::string& filename) = 0;
+    virtual bool FileExists(const std::string& filename) = 0;
+    virtual std::filesystem::path GetFullPath(const std::string& filename) = 0;
+    virtual void WriteToDisk() {}
+    virtual void SetUserFolder(const std::string& folderName) = 0;
+    virtual std::filesystem::path GetDirectory() = 0;
+
+protected:
+    // Takes a stored version, or throws JsonError when it is not the record asked for.
+    using RecordReader = Action<const Json&>;
+
+    virtual void Write(const std::string& filename, const Json& data) = 0;
+    virtual void Read(const std::string& filename, const RecordReader& take) = 0;
+};
+
+// A write that waits its turn.
+struct GameSaveInfo {
+    std::string filename;
+    Json data;
+};
+
+// The name as it stands; throws std::invalid_argument if it could leave the store's folder.
+const std::string& CheckedSaveName(const std::string& name);
+
+} // namespace Qingya::Velk

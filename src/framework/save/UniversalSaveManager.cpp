@@ -1,0 +1,131 @@
+#include "framework/save/UniversalSaveManager.h"
+
+#include "SavePassword.h"
+#include "framework/security/AES.h"
+#include "platform/core/Application.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+
+#include <system_error>
+
+namespace Qingya::Velk {
+namespace {
+
+bool IsSaveFile(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(file, ignored);
+}
+
+} // namespace
+
+UniversalSaveManager::UniversalSaveManager() {
+    Detach(*this, LoopCheck());
+}
+
+std::string UniversalSaveManager::Encode(const Json& data) {
+    return AES::EncryptBytes(JsonText(data), PASSWORD);
+}
+
+Json UniversalSaveManager::Decode(std::string_view bytes) {
+    return ParseJson(AES::DecryptBytes(bytes, PASSWORD));
+}
+
+void UniversalSaveManager::Delete(const std::string& filename) {
+    Log::Guarded([&] { std::filesystem::remove(GetFullPath(filename)); });
+}
+
+bool UniversalSaveManager::FileExists(const std::string& filename) {
+    bool exists = false;
+    Log::Guarded([&] { exists = IsSaveFile(GetFullPath(filename)); });
+    return exists;
+}
+
+std::filesystem::path UniversalSaveManager::GetFullPath(const std::string& filename) {
+    const std::filesystem::path file = GetDirectory() / CheckedSaveName(filename);
+    CreatePrivateFolder(GetDirectory());
+    return file;
+}
+
+void UniversalSaveManager::SetUserFolder(const std::string& folderName) {
+    _userFolderName = CheckedSaveName(folderName);
+}
+
+std::filesystem::path UniversalSaveManager::GetDirectory() {
+    return App().Settings().DataFolder / "UserData" / _userFolderName;
+}
+
+void UniversalSaveManager::Write(const std::string& filename, const Json& data) {
+    Log::Guarded([&] {
+        const std::filesystem::path main = GetFullPath(filename);
+        const std::string bytes = Encode(data);
+        // Only the main file waits for the disk: until it is renamed the old one stands, and after
+        // that the new one does, whatever became of the companions.
+        ReplaceFile(GetFullPath(GetNewFilename(filename)), bytes, Flush::No);
+        if (IsSaveFile(main)) {
+            ReplaceFile(GetFullPath(GetBackupFilename(filename)), ReadFile(main), Flush::No);
+        }
+        ReplaceFile(main, bytes, Flush::ToDisk);
+    });
+}
+
+void UniversalSaveManager::Read(const std::string& filename, const RecordReader& take) {
+    Log::Guarded([&] {
+        const std::filesystem::path main = GetFullPath(filename);
+        const Outcome fromMain = LoadData(main, take);
+        if (fromMain == Outcome::Taken) {
+            return;
+        }
+        const std::filesystem::path backup = GetFullPath(GetBackupFilename(filename));
+        const Outcome fromBackup = LoadData(backup, take);
+        if (fromBackup == Outcome::Damaged) {
+            std::filesystem::remove(backup);
+        }
+        // Callers ask FileExists first, so a damaged main file keeps its place until the backup can
+        // take it. An absent one stays absent: that record was deleted on purpose.
+        if (fromMain == Outcome::Damaged && fromBackup == Outcome::Taken) {
+            ReplaceFile(main, ReadFile(backup));
+        } else if (fromMain == Outcome::Damaged && fromBackup != Outcome::Unreadable) {
+            std::filesystem::remove(main);
+        }
+    });
+}
+
+UniversalSaveManager::Outcome UniversalSaveManager::LoadData(const std::filesystem::path& file,
+                                                             const RecordReader& take) {
+    std::string bytes;
+    try {
+        bytes = ReadFile(file);
+    } catch (const std::system_error& failure) {
+        if (failure.code() == std::errc::no_such_file_or_directory) {
+            return Outcome::Absent;
+        }
+        Log::Exception(failure);
+        return Outcome::Unreadable;
+    }
+    if (bytes.empty()) {
+        return Outcome::Damaged;
+    }
+    try {
+        const Json record = Decode(bytes);
+        if (record.is_null()) {
+            return Outcome::Damaged;
+        }
+        take(record);
+        return Outcome::Taken;
+    } catch (const std::runtime_error& failure) {
+        Log::Exception(failure);
+        return Outcome::Damaged;
+    }
+}
+
+Task<> UniversalSaveManager::LoopCheck() {
+    for (;;) {
+        co_await WaitUntil([this] { return !_serializeQueue.empty(); });
+        const GameSaveInfo request = std::move(_serializeQueue.front());
+        _serializeQueue.pop_front();
+        Write(request.filename, request.data);
+        co_await WaitFrames(2);
+    }
+}
+
+} // namespace Qingya::Velk

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/save/IGameSave.h"
+#include "platform/core/Task.h"
+
+#include <deque>
+#include <string>
+
+namespace Qingya::Velk {
+
+// The game's save store: each record is enciphered JSON in the folder UserData, beside its newest
+// write ("_New_") and the version before it ("_Backup_").
+//
+// However a write is interrupted, the next read gives the old or the new version. A failed write is
+// logged and swallowed. A read falls back to the backup, and deletes only a file that it could read
+// and found damaged.
+class UniversalSaveManager final : public IGameSave, public Tracked {
+public:
+    UniversalSaveManager();
+
+    static std::string GetNewFilename(const std::string& filename) { return "_New_" + filename; }
+    static std::string GetBackupFilename(const std::string& filename) { return "_Backup_" + filename; }
+
+    // Between a record and the bytes of its file. Decode throws for damaged bytes.
+    static std::string Encode(const Json& data);
+    static Json Decode(std::string_view bytes);
+
+    // Both look at the main file only: the backup of a deleted record stays, and would be read.
+    void Delete(const std::string& filename) override;
+    bool FileExists(const std::string& filename) override;
+
+    // Creates the store's folder.
+    std::filesystem::path GetFullPath(const std::string& filename) override;
+    void SetUserFolder(const std::string& folderName) override;
+    std::filesystem::path GetDirectory() override;
+
+    // Writes the record on a later frame, one request at a time.
+    void Enqueue(GameSaveInfo request) { _serializeQueue.push_back(std::move(request)); }
+
+private:
+    enum class Outcome { Taken, Absent, Unreadable, Damaged };
+
+    void Write(const std::string& filename, const Json& data) override;
+    void Read(const std::string& filename, const RecordReader& take) override;
+    static Outcome LoadData(const std::filesystem::path& file, const RecordReader& take);
+    Task<> LoopCheck();
+
+    std::deque<GameSaveInfo> _serializeQueue;
+    std::string _userFolderName;
+};
+
+} // namespace Qingya::Velk
