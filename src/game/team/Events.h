@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Qingya::GameLogic {
+
+// The battle team was saved.
+struct SaveTeamToast {};
+
+} // namespace Qingya::GameLogic
