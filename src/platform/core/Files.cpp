@@ -15,25 +15,28 @@ namespace {
     throw std::system_error(error, std::generic_category(), file.string());
 }
 
-class OpenFile {
-public:
-    OpenFile(const std::filesystem::path& file, int flags)
-        : _descriptor(open(file.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
-        if (_descriptor < 0) {
-            ThrowFileError(file);
+} // namespace
+
+OpenFile::OpenFile(std::filesystem::path file, int flags)
+    : _file(std::move(file)), _descriptor(open(_file.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+    if (_descriptor < 0) {
+        ThrowFileError(_file);
+    }
+}
+
+OpenFile::~OpenFile() {
+    close(_descriptor);
+}
+
+void OpenFile::Write(std::string_view bytes) const {
+    while (!bytes.empty()) {
+        if (const ssize_t count = write(_descriptor, bytes.data(), bytes.size()); count >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(count));
+        } else if (errno != EINTR) {
+            ThrowFileError(_file);
         }
     }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() { close(_descriptor); }
-
-    int Descriptor() const { return _descriptor; }
-
-private:
-    int _descriptor;
-};
-
-} // namespace
+}
 
 std::string ReadFile(const std::filesystem::path& file) {
     const OpenFile input(file, O_RDONLY);
@@ -51,13 +54,7 @@ std::string ReadFile(const std::filesystem::path& file) {
 
 void WriteFile(const std::filesystem::path& file, std::string_view bytes, Flush flush) {
     const OpenFile output(file, O_WRONLY | O_CREAT | O_TRUNC);
-    while (!bytes.empty()) {
-        if (const ssize_t count = write(output.Descriptor(), bytes.data(), bytes.size()); count >= 0) {
-            bytes.remove_prefix(static_cast<std::size_t>(count));
-        } else if (errno != EINTR) {
-            ThrowFileError(file);
-        }
-    }
+    output.Write(bytes);
     if (flush == Flush::ToDisk && fsync(output.Descriptor()) != 0) {
         ThrowFileError(file);
     }

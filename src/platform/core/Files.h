@@ -12,6 +12,22 @@ namespace Qingya {
 // Whether a write waits until the bytes are on the disk.
 enum class Flush { No, ToDisk };
 
+// A file held open, with the flags of open(2).
+class OpenFile {
+public:
+    OpenFile(std::filesystem::path file, int flags);
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile();
+
+    int Descriptor() const { return _descriptor; }
+    void Write(std::string_view bytes) const;
+
+private:
+    std::filesystem::path _file;
+    int _descriptor;
+};
+
 std::string ReadFile(const std::filesystem::path& file);
 
 // Writes in place: a failure can leave the file cut short.

@@ -1,0 +1,253 @@
+#include "platform/assets/ContentUpdate.h"
+
+#include "platform/assets/AssetCatalog.h"
+#include "platform/assets/ContentFolder.h"
+#include "platform/assets/Settings.h"
+#include "platform/core/Application.h"
+#include "platform/core/Files.h"
+#include "platform/core/Strings.h"
+#include "platform/web/Web.h"
+
+#include <map>
+#include <set>
+
+namespace Qingya {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ContentSetting {
+    std::string address;
+    QINGYA_FIELDS(address)
+};
+
+// Names the installed update. Replacing this one file is what brings an update into force.
+struct InstalledContent {
+    std::string builtIn;
+    std::string version;
+    QINGYA_FIELDS(builtIn, version)
+};
+
+fs::path ContentCacheFolder() {
+    return App().Settings().DataFolder / "content-cache";
+}
+
+fs::path InstalledContentFolder() {
+    return App().Settings().DataFolder / "content";
+}
+
+fs::path InstalledContentRecord() {
+    return InstalledContentFolder() / "installed.json";
+}
+
+// Downloads are kept under their hash, so no name from the catalog reaches the disk before installation.
+fs::path DownloadedFile(const AssetLocation& location) {
+    return ContentCacheFolder() / location.Hash;
+}
+
+// The built-in and installed files by their hash.
+std::map<std::string, fs::path> FilesOnDevice() {
+    std::map<std::string, fs::path> files;
+    for (const ContentFolder* content : {&Assets().BuiltIn(), &Assets().Current()}) {
+        for (const auto& location : content->Index().Locations()) {
+            files.emplace(location.Hash, content->PathOf(location));
+        }
+    }
+    return files;
+}
+
+std::string FileAddress(const std::string& address, std::string_view file) {
+    return address + (address.ends_with('/') ? "" : "/") + ReplaceAll(Web::Escape(file), "%2F", "/");
+}
+
+} // namespace
+
+float ContentDownload::Fraction() const {
+    return TotalBytes > 0 ? static_cast<float>(DownloadedBytes) / static_cast<float>(TotalBytes) : 1;
+}
+
+std::shared_ptr<ContentFolder> ContentUpdate::OpenInstalled(const ContentFolder& builtIn) {
+    std::error_code ignored;
+    if (App().Settings().DataFolder.empty() || !fs::exists(InstalledContentRecord(), ignored)) {
+        return nullptr;
+    }
+    try {
+        const auto installed = FromJsonText<InstalledContent>(ReadFile(InstalledContentRecord()));
+        if (installed.builtIn == builtIn.Version() && IsContainedName(installed.version)) {
+            auto content = std::make_shared<ContentFolder>(InstalledContentFolder() / installed.version);
+            if (content->Version() != installed.version) {
+                throw std::runtime_error("Its catalog has changed.");
+            }
+            content->Verify();
+            // Earlier updates could not go while the run that replaced them was still drawing from them.
+            for (const auto& entry : fs::directory_iterator(InstalledContentFolder())) {
+                if (entry.is_directory() && entry.path() != content->Root()) {
+                    fs::remove_all(entry.path(), ignored);
+                }
+            }
+            return content;
+        }
+    } catch (const std::exception& failure) {
+        Log::Warning("The downloaded content is damaged and is dropped: {}", failure.what());
+    }
+    fs::remove_all(InstalledContentFolder(), ignored);
+    return nullptr;
+}
+
+Task<bool> ContentUpdate::FetchCatalog() {
+    const std::string address =
+        LoadSettings<ContentSetting>("ContentSetting").value_or(ContentSetting{}).address;
+    if (address.empty() || App().Settings().DataFolder.empty()) {
+        co_return false;
+    }
+    if (!Web::IsSecure(address)) {
+        Log::Warning("Content is only taken from an https address.");
+        co_return false;
+    }
+    const WebRequest request{.Url = FileAddress(address, Catalog::FileName), .SecureOnly = true};
+    const WebResponse response = co_await Web::Send(request);
+    if (!response.Succeeded() || ContentHash(response.Body) == Assets().Current().Version()) {
+        co_return false;
+    }
+    try {
+        Abandon();
+        _pending = Pending{address, response.Body, Catalog::Parse(response.Body)};
+        InstallIfComplete();
+        co_return true;
+    } catch (const std::exception& failure) {
+        Log::Warning("The remote catalog cannot be used: {}", failure.what());
+        Abandon();
+        co_return false;
+    }
+}
+
+std::vector<std::string> ContentUpdate::PendingKeys() const {
+    std::vector<std::string> keys;
+    if (_pending) {
+        for (const auto& location : _pending->Index.Locations()) {
+            keys.push_back(location.Key);
+        }
+    }
+    return keys;
+}
+
+std::int64_t ContentUpdate::DownloadSize(const std::vector<std::string>& keys) const {
+    std::int64_t size = 0;
+    for (const auto& file : Missing(keys)) {
+        size += file.Size;
+    }
+    return size;
+}
+
+std::shared_ptr<const ContentDownload> ContentUpdate::Download(const std::vector<std::string>& keys) {
+    StopDownload();
+    _download = std::make_shared<ContentDownload>();
+    _download->TotalBytes = DownloadSize(keys);
+    _fetching.Start(Fetch(Missing(keys), _download));
+    return _download;
+}
+
+void ContentUpdate::DeleteCache() {
+    Abandon();
+    if (std::error_code ignored; !App().Settings().DataFolder.empty()) {
+        fs::remove_all(ContentCacheFolder(), ignored);
+    }
+}
+
+std::vector<AssetLocation> ContentUpdate::Missing(const std::vector<std::string>& keys) const {
+    std::vector<AssetLocation> missing;
+    if (!_pending) {
+        return missing;
+    }
+    const auto onDevice = FilesOnDevice();
+    std::set<std::string> seen;
+    for (const auto& key : keys) {
+        const AssetLocation* location = _pending->Index.Find(key);
+        if (location && !location->File.empty() && !onDevice.contains(location->Hash) &&
+            !fs::exists(DownloadedFile(*location)) && seen.insert(location->Hash).second) {
+            missing.push_back(*location);
+        }
+    }
+    return missing;
+}
+
+Task<> ContentUpdate::Fetch(std::vector<AssetLocation> files, std::shared_ptr<ContentDownload> download) {
+    try {
+        for (const auto& file : files) {
+            co_await FetchFile(file, download);
+        }
+        InstallIfComplete();
+        download->Status = ContentDownload::State::Succeeded;
+    } catch (const std::exception& failure) {
+        Log::Warning("The content update failed: {}", failure.what());
+        download->Status = ContentDownload::State::Failed;
+    }
+}
+
+Task<> ContentUpdate::FetchFile(AssetLocation file, std::shared_ptr<ContentDownload> download) {
+    const std::int64_t before = download->DownloadedBytes;
+    const auto transfer = Web::Start(
+        {.Url = FileAddress(_pending->Address, file.File), .MaxReplyBytes = file.Size, .SecureOnly = true});
+    do {
+        download->DownloadedBytes = before + std::min(transfer->ReceivedBytes, file.Size);
+        co_await NextFrame();
+    } while (!transfer->IsDone());
+
+    const WebResponse& response = *transfer->Response;
+    if (!response.Succeeded()) {
+        throw std::runtime_error(file.Key + ": " + response.Error);
+    }
+    if (ContentHash(response.Body) != file.Hash) {
+        throw std::runtime_error(file.Key + " does not have its hash.");
+    }
+    CreatePrivateFolder(ContentCacheFolder());
+    ReplaceFile(DownloadedFile(file), response.Body, Flush::No);
+    download->DownloadedBytes = before + file.Size;
+}
+
+// Only the record waits for the disk: content that a power cut spoils fails its check at the next start.
+void ContentUpdate::InstallIfComplete() {
+    if (!_pending || !Missing(PendingKeys()).empty()) {
+        return;
+    }
+    const fs::path draft = ContentCacheFolder() / "draft";
+    fs::remove_all(draft);
+    CreatePrivateFolder(draft);
+    const auto onDevice = FilesOnDevice();
+    for (const auto& location : _pending->Index.Locations()) {
+        if (!location.File.empty()) {
+            const auto known = onDevice.find(location.Hash);
+            CreatePrivateFolder((draft / location.File).parent_path());
+            WriteFile(draft / location.File,
+                      ReadFile(known != onDevice.end() ? known->second : DownloadedFile(location)));
+        }
+    }
+    WriteFile(draft / Catalog::FileName, _pending->Json);
+    ContentFolder(draft).Verify();
+
+    const InstalledContent installed{Assets().BuiltIn().Version(), ContentHash(_pending->Json)};
+    const fs::path root = InstalledContentFolder() / installed.version;
+    CreatePrivateFolder(InstalledContentFolder());
+    fs::remove_all(root);
+    fs::rename(draft, root);
+    ReplaceFile(InstalledContentRecord(), ToJsonText(installed));
+    Assets().Use(std::make_shared<ContentFolder>(root));
+
+    _pending.reset();
+    std::error_code ignored;
+    fs::remove_all(ContentCacheFolder(), ignored);
+}
+
+void ContentUpdate::Abandon() {
+    StopDownload();
+    _pending.reset();
+}
+
+void ContentUpdate::StopDownload() {
+    _fetching.Cancel();
+    if (_download && _download->Status == ContentDownload::State::Running) {
+        _download->Status = ContentDownload::State::Failed;
+    }
+}
+
+} // namespace Qingya

@@ -1,0 +1,69 @@
+#include "platform/assets/Sprite.h"
+
+#include "platform/core/Log.h"
+
+#include <QImage>
+
+#include <algorithm>
+
+namespace Qingya {
+namespace {
+
+// Only the two formats that are expected, since the bytes may come from anywhere.
+QImage DecodePicture(std::string_view bytes) {
+    const QByteArrayView data(bytes.data(), std::ssize(bytes));
+    return QImage::fromData(data, bytes.starts_with("\x89PNG") ? "PNG" : "JPEG")
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+std::shared_ptr<Sprite> Sprite::FromEncoded(std::string name, std::string_view bytes) {
+    return FromImage(std::move(name), DecodePicture(bytes));
+}
+
+std::shared_ptr<Sprite> Sprite::FromPixels(std::string name, int width,
+                                           std::span<const std::uint32_t> pixels) {
+    const int height = width > 0 ? static_cast<int>(pixels.size()) / width : 0;
+    const QImage borrowed(reinterpret_cast<const uchar*>(pixels.data()), width, height,
+                          QImage::Format_ARGB32);
+    return FromImage(std::move(name), borrowed.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
+std::shared_ptr<Sprite> Sprite::FromImage(std::string name, QImage image) {
+    if (image.isNull()) {
+        return nullptr;
+    }
+    auto sprite = std::make_shared<Sprite>(
+        std::move(name), Vec2{static_cast<float>(image.width()), static_cast<float>(image.height())});
+    sprite->_pixels = std::make_shared<QImage>(std::move(image));
+    return sprite;
+}
+
+Sprite::Sprite(std::string name, Vec2 size, NineSlice border, std::function<std::string()> readEncoded)
+    : Asset(std::move(name)), _size(size), _border(border), _readEncoded(std::move(readEncoded)) {}
+
+const QImage& Sprite::Pixels() const {
+    if (_pixels) {
+        return *_pixels;
+    }
+    _pixels = std::make_shared<QImage>();
+    if (_readEncoded) {
+        Log::Guarded([this] { *_pixels = DecodePicture(_readEncoded()); });
+        if (_pixels->isNull()) {
+            Log::Error("The picture '{}' cannot be decoded.", Name());
+        }
+    }
+    return *_pixels;
+}
+
+std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {
+    const auto found = std::ranges::find(_sprites, name, &Sprite::Name);
+    return found == _sprites.end() ? nullptr : *found;
+}
+
+std::string SpriteKey(std::string_view atlasName, std::string_view spriteName) {
+    return fmt::format("{}[{}]", atlasName, spriteName);
+}
+
+} // namespace Qingya

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/assets/Asset.h"
+#include "platform/core/Geometry.h"
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+class QImage;
+
+namespace Qingya {
+
+// A picture. Its pixels are decoded when it is first drawn and freed with it.
+class Sprite final : public Asset {
+public:
+    // Left, top, right and bottom, in canvas units: the edges that do not stretch.
+    using NineSlice = std::array<float, 4>;
+
+    // A downloaded PNG or JPEG, one canvas unit a pixel; null when the bytes are neither.
+    static std::shared_ptr<Sprite> FromEncoded(std::string name, std::string_view bytes);
+    // Rows of 0xAARRGGBB from the top down, one canvas unit a pixel.
+    static std::shared_ptr<Sprite> FromPixels(std::string name, int width,
+                                              std::span<const std::uint32_t> pixels);
+
+    // Without a reader the sprite has a size and nothing to draw.
+    Sprite(std::string name, Vec2 size, NineSlice border = {}, std::function<std::string()> readEncoded = {});
+
+    Vec2 Size() const { return _size; }
+    const NineSlice& Border() const { return _border; }
+
+    // For the engine's drawing code: premultiplied, and null after a logged failure to decode.
+    const QImage& Pixels() const;
+
+private:
+    static std::shared_ptr<Sprite> FromImage(std::string name, QImage image);
+
+    Vec2 _size;
+    NineSlice _border;
+    std::function<std::string()> _readEncoded;
+    mutable std::shared_ptr<QImage> _pixels;
+};
+
+// The sprites of one folder. Holding the atlas keeps each of them decoded once it has been drawn.
+class SpriteAtlas final : public Asset {
+public:
+    SpriteAtlas(std::string name, std::vector<std::shared_ptr<Sprite>> sprites)
+        : Asset(std::move(name)), _sprites(std::move(sprites)) {}
+
+    // Null when the atlas has no such sprite.
+    std::shared_ptr<Sprite> GetSprite(std::string_view name) const;
+
+private:
+    std::vector<std::shared_ptr<Sprite>> _sprites;
+};
+
+// "CommonAtlas" and "Star" give "CommonAtlas[Star]".
+std::string SpriteKey(std::string_view atlasName, std::string_view spriteName);
+
+} // namespace Qingya
