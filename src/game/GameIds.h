@@ -26,6 +26,10 @@ inline constexpr int LongFengHuan = 501; // more stones from every gain
 inline constexpr int YinSiJia = 503;     // one revive a battle
 } // namespace TreasureIds
 
+namespace BuffIds {
+inline constexpr int Frozen = 2; // the one that EffectLYJ gives
+} // namespace BuffIds
+
 // Heart methods.
 namespace XinFaIds {
 inline constexpr int None = 0;
