@@ -56,6 +56,8 @@ public:
     }
 
     // The standard container vocabulary, for range loops and algorithms.
+    using value_type = Entry;
+    using const_iterator = typename std::vector<Entry>::const_iterator;
     auto begin() { return _entries.begin(); }
     auto end() { return _entries.end(); }
     auto begin() const { return _entries.begin(); }
