@@ -227,6 +227,7 @@ public:
 
     bool IsDone() const { return _state->Value || _state->Failure; }
     bool HasFailed() const { return _state->Failure != nullptr; }
+    bool operator==(const Future&) const = default;
 
     // The value of a future that is done; throws its failure.
     T Result() const {
