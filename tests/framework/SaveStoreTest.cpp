@@ -1,0 +1,193 @@
+#include "framework/save/BinarySaveManagers.h"
+#include "framework/save/UniversalSaveManager.h"
+#include "platform/core/Files.h"
+#include "platform/storage/Preferences.h"
+#include "support/platform/TestApplication.h"
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <set>
+
+namespace Qingya::Velk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+struct Chronicle {
+    int Year = 0;
+    std::string Text;
+    QINGYA_FIELDS(Year, Text)
+};
+
+class SaveStore : public testing::Test {
+protected:
+    void Save(int year) { store.Serialize("Life", Chronicle{year, std::string(100, 'x')}); }
+
+    // As the game reads: the year saved, or 0 for no life.
+    int Continue() {
+        return store.FileExists("Life") ? store.Deserialize<Chronicle>("Life").value_or(Chronicle{}).Year : 0;
+    }
+
+    fs::path File(const std::string& prefix = "") { return store.GetFullPath(prefix + "Life"); }
+
+    std::set<std::string> Files() {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(store.GetDirectory())) {
+            names.insert(entry.path().filename());
+        }
+        return names;
+    }
+
+    Testing::TestApplication app;
+    UniversalSaveManager store;
+};
+
+TEST_F(SaveStore, KeepsTheNewestWriteAndTheVersionBefore) {
+    EXPECT_FALSE(store.Deserialize<Chronicle>("Life"));
+    Save(1);
+    const std::string first = ReadFile(File());
+    EXPECT_THAT(Files(), ElementsAre("Life", "_New_Life"));
+    Save(1);
+    EXPECT_THAT(Files(), ElementsAre("Life", "_Backup_Life", "_New_Life"));
+    EXPECT_EQ(ReadFile(File("_Backup_")), first);
+    EXPECT_EQ(ReadFile(File("_New_")), ReadFile(File()));
+    EXPECT_NE(ReadFile(File()), first);
+    EXPECT_EQ(File(), app.DataFolder() / "UserData/Life");
+    EXPECT_EQ(fs::status(File()).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(SaveStore, FallsBackToBackupWhenMainIsCut) {
+    Save(1);
+    Save(2);
+    const std::string whole = ReadFile(File());
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        WriteFile(File(), whole.substr(0, length));
+        ASSERT_EQ(Continue(), 1) << length;
+        ASSERT_EQ(app.TakeErrors().size(), length == 0 ? 0U : 1U);
+        ASSERT_EQ(ReadFile(File()), ReadFile(File("_Backup_"))) << "quitting now must not lose the life";
+    }
+}
+
+TEST_F(SaveStore, DeletesOnlyWhatItReadAndFoundDamaged) {
+    Save(1);
+    Save(2);
+    rlimit usual{};
+    getrlimit(RLIMIT_NOFILE, &usual);
+    const rlimit noFiles{0, usual.rlim_max};
+    store.Deserialize<Chronicle>("Life");
+    setrlimit(RLIMIT_NOFILE, &noFiles);
+    const bool read = store.Deserialize<Chronicle>("Life").has_value();
+    setrlimit(RLIMIT_NOFILE, &usual);
+    EXPECT_FALSE(read);
+    EXPECT_EQ(Continue(), 2);
+
+    WriteFile(File(), "garbled");
+    WriteFile(File("_Backup_"), UniversalSaveManager::Encode(Json::array()));
+    EXPECT_EQ(Continue(), 0);
+    EXPECT_THAT(Files(), ElementsAre("_New_Life"));
+    EXPECT_EQ(app.TakeErrors().size(), 4U);
+}
+
+TEST_F(SaveStore, DoesNotReviveADeletedLife) {
+    Save(1);
+    Save(2);
+    store.Delete("Life");
+    EXPECT_EQ(store.Deserialize<Chronicle>("Life")->Year, 1);
+    EXPECT_EQ(Continue(), 0);
+}
+
+TEST_F(SaveStore, SurvivesAFailureAtEachStepOfAWrite) {
+    for (const char* prefix : {"_New_", "_Backup_", ""}) {
+        Save(1);
+        const fs::path obstacle = File(prefix).string() + ".tmp";
+        fs::create_directory(obstacle);
+        Save(2);
+        fs::remove(obstacle);
+        EXPECT_EQ(app.TakeErrors().size(), 1U) << prefix;
+        EXPECT_EQ(Continue(), 1) << prefix;
+    }
+}
+
+TEST_F(SaveStore, SurvivesAFullDisk) {
+    Save(1);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit nearlyFull{70, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &nearlyFull);
+    Save(2);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(app.TakeErrors().size(), 1U);
+    EXPECT_EQ(Continue(), 1);
+    EXPECT_THAT(Files(), ElementsAre("Life", "_New_Life"));
+}
+
+TEST_F(SaveStore, SurvivesBeingKilledWhileSaving) {
+    Save(1);
+    for (int round = 0; round < 200; ++round) {
+        const int before = Continue();
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            for (int year = before + 1; write(progress[1], "+", 1) == 1; ++year) {
+                Save(year);
+            }
+            _exit(1);
+        }
+        // Each mark announces one write, so the last one marked is the one that may have been cut short.
+        close(progress[1]);
+        char mark = 0;
+        int begun = static_cast<int>(read(progress[0], &mark, 1));
+        usleep(Random::Range(0, 8000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(progress[0], &mark, 1) == 1) {
+            ++begun;
+        }
+        close(progress[0]);
+        ASSERT_THAT(Continue(), testing::AnyOf(before + begun - 1, before + begun));
+    }
+}
+
+TEST_F(SaveStore, RefusesNamesThatLeaveItsFolder) {
+    store.Serialize("../Escape", Chronicle{});
+    store.Serialize(app.DataFolder() / "Escape", Chronicle{});
+    EXPECT_EQ(app.TakeErrors().size(), 2U);
+    EXPECT_FALSE(fs::exists(app.DataFolder() / "Escape"));
+    EXPECT_THROW(store.SetUserFolder(".."), std::invalid_argument);
+    store.SetUserFolder("7");
+    EXPECT_EQ(File(), app.DataFolder() / "UserData/7/Life");
+}
+
+TEST_F(SaveStore, WritesQueuedRequestsOneAtATime) {
+    store.Enqueue({"Life", ToJson(Chronicle{1})});
+    store.Enqueue({"Life", ToJson(Chronicle{2})});
+    app.Step();
+    EXPECT_EQ(Continue(), 1);
+    app.Step(2);
+    EXPECT_EQ(Continue(), 2);
+}
+
+TEST_F(SaveStore, TheBinaryStoresGiveADefaultForWhatIsMissing) {
+    PersistentSaveManager files;
+    PreferencesSaveManager preferences;
+    for (IGameSave* binary : std::initializer_list<IGameSave*>{&files, &preferences}) {
+        EXPECT_EQ(binary->Deserialize<Chronicle>("Life")->Year, 0);
+        binary->Serialize("Life", Chronicle{1, "a long first version"});
+        binary->Serialize("Life", Chronicle{2, ""});
+        EXPECT_EQ(binary->Deserialize<Chronicle>("Life")->Year, 2);
+        EXPECT_THROW(binary->Deserialize<std::vector<int>>("Life"), JsonError);
+        binary->Delete("Life");
+        EXPECT_FALSE(binary->FileExists("Life"));
+    }
+    EXPECT_TRUE(Prefs().HasKey("Life"));
+}
+
+} // namespace
+} // namespace Qingya::Velk
