@@ -1,6 +1,8 @@
-// qingya-tables: compiles the readable tables into the container that the game loads.
+// qingya-tables: compiles the readable tables into the container that the game loads. When anything is wrong
+// with them it lists the problems and leaves the container as it was.
 
 #include "config/compiler/TableCompiler.h"
+#include "tables/Assumptions.h"
 
 #include <fmt/format.h>
 
@@ -12,7 +14,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        WriteContainer(CompileTables(ReadTableSources(argv[1])), argv[2]);
+        const Qingya::ConfigFiles files = CompileTables(ReadTableSources(argv[1]));
+        CheckAssumptions(files);
+        WriteContainer(files, argv[2]);
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -9,16 +9,20 @@ void InstallTables(const std::vector<TableSource>& sources) {
 }
 
 void InstallShippedTables(const std::vector<TableSource>& replacements) {
+    ConfigManager::Instance().Load(ShippedFiles(replacements));
+}
+
+ConfigFiles ShippedFiles(const std::vector<TableSource>& replacements) {
     static const ConfigFiles Shipped = cfg::EncodeTables(ShippedSources());
     ConfigFiles files = Shipped;
     const ConfigFiles replaced = cfg::EncodeTables(replacements);
-    ForEachField(Config(), [&]<class Table>(std::string_view name, const Table&) {
+    ForEachField(cfg::Tables(), [&]<class Table>(std::string_view name, const Table&) {
         if (std::ranges::count(replacements, name, &TableSource::Table) > 0) {
             const std::string file = cfg::TableFileName(Table::RegistryName);
             files[file] = replaced.at(file);
         }
     });
-    ConfigManager::Instance().Load(std::move(files));
+    return files;
 }
 
 const std::vector<TableSource>& ShippedSources() {

@@ -19,6 +19,9 @@ void InstallTables(const std::vector<TableSource>& sources);
 // Makes the game's own tables those of ConfigManager, with the named ones replaced.
 void InstallShippedTables(const std::vector<TableSource>& replacements = {});
 
+// The files of those tables.
+ConfigFiles ShippedFiles(const std::vector<TableSource>& replacements = {});
+
 // The sources of the game's own tables, and the source of one that is a single file.
 const std::vector<TableSource>& ShippedSources();
 TableSource ShippedTable(const std::string& table);
