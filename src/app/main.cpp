@@ -1,1 +1,27 @@
-int main() {}
+#include "app/Game.h"
+#include "platform/audio/SoundDevice.h"
+#include "platform/canvas/Window.h"
+#include "platform/core/Application.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/LogFile.h"
+#include "platform/web/WebTransport.h"
+
+#include <cstdlib>
+
+int main() try {
+    using namespace Qingya;
+
+    const DataFolder dataFolder(DataFolder::DefaultPath());
+    const WindowSystem windowSystem;
+    Application application(
+        {.DataFolder = dataFolder.Path(), .Web = MakeNetworkTransport(), .Sound = OpenSpeakers()});
+    LogFile::Attach();
+
+    Window::Open("青崖岁时记");
+    StartGame();
+    Window::Run();
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    fmt::print(stderr, "{}\n", failure.what());
+    return EXIT_FAILURE;
+}

@@ -2,6 +2,7 @@
 
 #include "platform/assets/Sprite.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/canvas/Template.h"
 #include "platform/core/Files.h"
 #include "platform/skeleton/SkeletonData.h"
 
@@ -58,7 +59,7 @@ std::shared_ptr<Asset> ContentFolder::Read(const AssetLocation& location) {
                                                            : nullptr;
         });
     case AssetType::Template:
-        break;
+        return Template::FromFile(name, file);
     }
     return nullptr;
 }

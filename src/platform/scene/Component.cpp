@@ -42,6 +42,12 @@ void Component::Present(const char* name, const PropertyValue& value) const {
     }
 }
 
+void Component::Watch(const char* name, Action<> changed) const {
+    if (Visual* visual = _object.GetVisual()) {
+        visual->Watch(name, std::move(changed));
+    }
+}
+
 void Component::RunHook(void (Component::*hook)()) {
     Log::Guarded([&] { (this->*hook)(); });
 }

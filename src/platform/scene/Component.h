@@ -72,8 +72,9 @@ protected:
         return Setting(name, std::string(fallback));
     }
 
-    // Hands a value to the template item, whose bindings decide how it looks.
+    // Hands a value to the template item, whose bindings decide how it looks, or follows one of its values.
     void Present(const char* name, const PropertyValue& value) const;
+    void Watch(const char* name, Action<> changed) const;
 
     // Hooks. A failure in one is logged and stops nothing else.
     virtual void Awake() {}     // once, when the object is first active

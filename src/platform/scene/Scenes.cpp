@@ -1,7 +1,5 @@
 #include "platform/scene/Scenes.h"
 
-#include "platform/core/Application.h"
-
 #include <algorithm>
 
 namespace Qingya {

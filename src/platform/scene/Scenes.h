@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Delegate.h"
+#include "platform/core/Application.h"
 #include "platform/scene/Component.h"
 
 #include <map>

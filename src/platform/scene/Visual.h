@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Color.h"
+#include "platform/core/Delegate.h"
 #include "platform/core/Geometry.h"
 
 #include <memory>
@@ -37,6 +38,7 @@ public:
     // Properties of the template item.
     virtual PropertyValue Get(const char* name) const = 0;
     virtual void Set(const char* name, const PropertyValue& value) = 0;
+    virtual void Watch(const char* name, Action<> changed) = 0;
 
     // Hierarchy. A visual without a parent lies directly on the canvas.
     virtual std::unique_ptr<Visual> MakeChild(SceneObject& object) = 0;

@@ -1,0 +1,6 @@
+import QtQuick
+
+Picture {
+    width: parent.width
+    sprite: "Kit[Divider]"
+}

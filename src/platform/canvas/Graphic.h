@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/assets/Sprite.h"
+#include "platform/scene/Component.h"
+
+#include <optional>
+#include <span>
+
+namespace Qingya {
+
+// Something drawn. Disabling it hides the drawing but not the object's children.
+class Graphic : public Component {
+public:
+    // The colour of a text or plate, and the tint of anything else.
+    Color GetColor() const;
+    void SetColor(Color color);
+    float Alpha() const { return GetColor().a; }
+    void SetAlpha(float alpha) { SetColor(GetColor().WithAlpha(alpha)); }
+
+    // A raycast target catches taps, so that nothing behind it gets them.
+    bool RaycastTarget() const { return Setting("raycastTarget", false); }
+    void SetRaycastTarget(bool target) { Present("raycastTarget", target); }
+
+protected:
+    Graphic() = default;
+    Color DrawnColor() const { return Enabled() ? GetColor() : GetColor().WithAlpha(0); }
+    virtual void OnColorChanged() {}
+
+private:
+    void OnEnabledChanged() override { SetColor(GetColor()); }
+
+    std::optional<Color> _color; // empty while the template decides
+};
+
+// A sprite stretched over a parallelogram, measured from the object's pivot.
+struct Quad {
+    std::shared_ptr<Sprite> Picture;
+    Vec2 BottomLeft;
+    Vec2 Right; // to the bottom right corner
+    Vec2 Up;    // to the top left corner
+    Color Tint;
+};
+
+// A graphic that draws any number of sprites, later ones in front, on a Picture item or an object made in
+// code. They may reach beyond its rectangle.
+class SpriteBatch : public Graphic {
+protected:
+    void SetQuads(std::span<const Quad> quads);
+};
+
+struct MeshVertex {
+    Vec2 Position; // from the object's pivot
+    Color Tint;
+};
+
+// A graphic that draws triangles, each in the colour of its first vertex.
+class MeshGraphic : public SpriteBatch {
+protected:
+    void SetMesh(std::span<const MeshVertex> vertices, std::span<const int> triangles);
+};
+
+} // namespace Qingya

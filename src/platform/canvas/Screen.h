@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+// The screen, in pixels, and the canvas that is scaled to cover it. Both have their origin at the bottom
+// left. The canvas is never smaller than the reference resolution: it expands along the screen's longer
+// share.
+namespace Qingya::Screen {
+
+Vec2 Size();
+Rect SafeArea();
+
+Vec2 CanvasSize();
+float ScaleFactor(); // pixels to a canvas unit
+void SetReferenceResolution(Vec2 resolution);
+
+Vec2 ToWorld(Vec2 screenPoint);
+Vec2 FromWorld(Vec2 worldPoint);
+
+// For the window. Without one the screen is 1080 x 2160, and all of it is safe.
+void Resize(Vec2 size);
+void SetSafeArea(Rect area);
+
+} // namespace Qingya::Screen

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/assets/ObjectAsset.h"
+#include "platform/scene/SceneObject.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Qingya {
+
+// A screen or a part of one, as declared in a QML file. Each of its items that has an objectName becomes a
+// scene object; see docs/screens.md.
+class Template final : public ObjectAsset {
+public:
+    // Throws std::runtime_error when the file is malformed or no window is open.
+    static std::shared_ptr<Template> FromFile(std::string name, std::filesystem::path file);
+    Template(std::string name, std::filesystem::path file);
+
+    // The copy is named after the template. Gives none, after logging why, when it cannot be built.
+    Handle<SceneObject> Instantiate(Handle<SceneObject> parent = {}) const override;
+
+private:
+    std::filesystem::path _file;
+};
+
+} // namespace Qingya

@@ -1,0 +1,90 @@
+#include "platform/canvas/Window.h"
+
+#include "platform/canvas/quick/Stage.h"
+#include "platform/core/Application.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <csignal>
+
+namespace Qingya {
+namespace {
+
+constexpr double ShareOfDisplayHeight = 0.9;
+constexpr int MillisecondsPerSecond = 1000;
+
+volatile std::sig_atomic_t terminationRequested = 0;
+
+void ForwardToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    const bool isProblem = type != QtDebugMsg && type != QtInfoMsg;
+    if (Application::Current() && type != QtFatalMsg) {
+        Log::Write(isProblem ? LogLevel::Error : LogLevel::Info, message.toStdString());
+    } else if (isProblem) {
+        fmt::print(stderr, "{}\n", message.toStdString());
+    }
+}
+
+QSize SizeForDisplay() {
+    const QSize display = QGuiApplication::primaryScreen()->availableSize();
+    const int width = std::min(qRound(display.height() * ShareOfDisplayHeight / 2), display.width());
+    return {width, width * 2};
+}
+
+} // namespace
+
+WindowSystem::WindowSystem() {
+    // Drawing stays on the main thread, like everything else, so textures need no hand-over.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qInstallMessageHandler(ForwardToolkitMessage);
+
+    // The toolkit keeps referring to its arguments.
+    static int argumentCount = 1;
+    static char programName[] = "qingya";
+    static char* arguments[] = {programName, nullptr};
+    _application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    Stage::RegisterTypes();
+}
+
+WindowSystem::~WindowSystem() = default;
+
+void Window::Open(std::string_view title, std::optional<Vec2> size) {
+    QQuickWindow& window = Stage::Open().View();
+    window.setTitle(ToQString(title));
+    window.resize(size ? QSize(qRound(size->x), qRound(size->y)) : SizeForDisplay());
+    window.show();
+    Stage::Current()->FitCanvas();
+}
+
+void Window::Run() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::signal(signal, [](int) { terminationRequested = 1; });
+    }
+
+    QEventLoop loop;
+    QTimer ticker;
+    QElapsedTimer sinceLastFrame;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const std::chrono::duration<float> elapsed = std::chrono::nanoseconds(sinceLastFrame.nsecsElapsed());
+        sinceLastFrame.start();
+        App().Step(elapsed.count());
+        if (App().IsQuitRequested() || terminationRequested) {
+            ticker.stop();
+            loop.quit();
+        } else if (const int interval = MillisecondsPerSecond / std::max(App().TargetFrameRate, 1);
+                   interval != ticker.interval()) {
+            ticker.setInterval(interval);
+        }
+    });
+    ticker.setTimerType(Qt::PreciseTimer);
+    sinceLastFrame.start();
+    ticker.start();
+    loop.exec();
+}
+
+} // namespace Qingya

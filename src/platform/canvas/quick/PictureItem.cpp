@@ -1,0 +1,208 @@
+#include "platform/canvas/quick/PictureItem.h"
+
+#include "platform/assets/AssetCatalog.h"
+#include "platform/canvas/quick/ItemVisual.h"
+#include "platform/canvas/quick/Stage.h"
+
+#include <QSGImageNode>
+#include <QSGOpacityNode>
+#include <QSGTransformNode>
+
+#include <algorithm>
+#include <array>
+
+namespace Qingya {
+
+// A rectangle of pixels and where it goes.
+struct PictureItem::Patch {
+    const QImage* pixels;
+    QRectF source;
+    QRectF target;
+    QTransform transform;
+    QColor tint;
+};
+
+namespace {
+
+// Setting a node's value makes the renderer redraw it even when the value is the same, hence the comparisons.
+class PatchNode final : public QSGOpacityNode {
+public:
+    explicit PatchNode(QQuickWindow& window) : _image(window.createImageNode()) {
+        _transform.setFlag(OwnedByParent, false);
+        _image->setFlag(OwnedByParent, false);
+        _image->setFiltering(QSGTexture::Linear);
+        _image->setMipmapFiltering(QSGTexture::Linear);
+        _transform.appendChildNode(_image.get());
+        appendChildNode(&_transform);
+    }
+
+    void Show(std::shared_ptr<QSGTexture> texture, const QRectF& source, const QRectF& target,
+              const QMatrix4x4& matrix) {
+        if (texture != _texture) {
+            _image->setTexture(texture.get());
+            _texture = std::move(texture);
+        }
+        if (source != _image->sourceRect() || target != _image->rect()) {
+            _image->setSourceRect(source);
+            _image->setRect(target);
+        }
+        if (matrix != _transform.matrix()) {
+            _transform.setMatrix(matrix);
+        }
+    }
+
+private:
+    std::shared_ptr<QSGTexture> _texture;
+    QSGTransformNode _transform;
+    std::unique_ptr<QSGImageNode> _image;
+};
+
+// The four cuts across one axis. Borders that do not fit shrink together.
+std::array<qreal, 4> Cuts(qreal start, qreal length, qreal leading, qreal trailing) {
+    const qreal shrink = leading + trailing > length ? length / (leading + trailing) : 1;
+    return {start, start + leading * shrink, start + length - trailing * shrink, start + length};
+}
+
+// The part of the source that lands on a part of the target.
+QRectF Matching(const QRectF& part, const QRectF& target, const QRectF& source) {
+    const qreal scaleX = source.width() / target.width();
+    const qreal scaleY = source.height() / target.height();
+    return {source.x() + (part.x() - target.x()) * scaleX, source.y() + (part.y() - target.y()) * scaleY,
+            part.width() * scaleX, part.height() * scaleY};
+}
+
+} // namespace
+
+PictureItem* PictureItem::Of(const SceneObject& object) {
+    const ItemVisual* visual = ItemVisual::Of(object);
+    return visual ? qobject_cast<PictureItem*>(visual->Item()) : nullptr;
+}
+
+PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
+    setFlag(ItemHasContents);
+    for (const auto changed :
+         {&PictureItem::lookChanged, &PictureItem::colorChanged, &PictureItem::fillChanged}) {
+        connect(this, changed, this, &QQuickItem::update);
+    }
+}
+
+void PictureItem::SetSpriteKey(const QString& key) {
+    if (!_overridden && std::exchange(_spriteKey, key) != key) {
+        Show(key.isEmpty() ? nullptr : Assets().LoadNow<Sprite>(key.toStdString()));
+    }
+}
+
+void PictureItem::OverrideSprite(std::shared_ptr<Sprite> sprite) {
+    _overridden = true;
+    if (sprite != _sprite) {
+        Show(std::move(sprite));
+    }
+}
+
+void PictureItem::ShowQuads(std::span<const Quad> quads, Vec2 pivot) {
+    if (!quads.empty() || !_quads.empty()) {
+        _quads.assign(quads.begin(), quads.end());
+        _pivot = pivot;
+        update();
+    }
+}
+
+void PictureItem::Show(std::shared_ptr<Sprite> sprite) {
+    _sprite = std::move(sprite);
+    const Vec2 size = _sprite ? _sprite->Size() : Vec2{};
+    setImplicitWidth(size.x);
+    setImplicitHeight(size.y);
+    Q_EMIT lookChanged();
+}
+
+QRectF PictureItem::FilledPart() const {
+    const qreal share = _fill > 0 ? std::min(_fill, 1.0) : 0;
+    const bool across = _fillFrom == Qt::LeftEdge || _fillFrom == Qt::RightEdge;
+    const QSizeF part(width() * (across ? share : 1), height() * (across ? 1 : share));
+    return {QPointF(_fillFrom == Qt::RightEdge ? width() - part.width() : 0,
+                    _fillFrom == Qt::BottomEdge ? height() - part.height() : 0),
+            part};
+}
+
+void PictureItem::AddSpritePatches(std::vector<Patch>& patches) const {
+    const QImage& pixels = _sprite->Pixels();
+    const QSizeF natural(_sprite->Size().x, _sprite->Size().y);
+    if (pixels.isNull() || natural.isEmpty() || size().isEmpty()) {
+        return;
+    }
+    const std::array modes{Qt::IgnoreAspectRatio, Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding};
+    QRectF whole(QPointF(), natural.scaled(size(), modes[_fit]));
+    whole.moveCenter(boundingRect().center());
+
+    const auto [left, top, right, bottom] = _sprite->Border();
+    const auto fromX = Cuts(0, natural.width(), left, right);
+    const auto fromY = Cuts(0, natural.height(), top, bottom);
+    const auto toX = Cuts(whole.x(), whole.width(), left, right);
+    const auto toY = Cuts(whole.y(), whole.height(), top, bottom);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const auto cell = [&](const auto& xs, const auto& ys) {
+                return QRectF(QPointF(xs[column], ys[row]), QPointF(xs[column + 1], ys[row + 1]));
+            };
+            const QRectF source = Matching(cell(fromX, fromY), {{}, natural}, pixels.rect());
+            const QRectF shown = cell(toX, toY) & FilledPart();
+            if (!shown.isEmpty() && !source.isEmpty()) {
+                patches.push_back({&pixels, Matching(shown, cell(toX, toY), source), shown, {}, _color});
+            }
+        }
+    }
+}
+
+void PictureItem::AddQuadPatches(std::vector<Patch>& patches) const {
+    const QPointF origin(_pivot.x * width(), (1 - _pivot.y) * height());
+    const Color own = ToColor(_color);
+    for (const auto& [picture, bottomLeft, right, up, tint] : _quads) {
+        if (!picture || picture->Pixels().isNull()) {
+            continue;
+        }
+        const QImage& pixels = picture->Pixels();
+        const Vec2 topLeft = bottomLeft + up;
+        const Vec2 stepX = right / static_cast<float>(pixels.width());
+        const Vec2 stepY = -up / static_cast<float>(pixels.height());
+        patches.push_back(
+            {&pixels, pixels.rect(), pixels.rect(),
+             QTransform(stepX.x, -stepX.y, stepY.x, -stepY.y, origin.x() + topLeft.x, origin.y() - topLeft.y),
+             ToQColor({tint.r * own.r, tint.g * own.g, tint.b * own.b, tint.a * own.a})});
+    }
+}
+
+QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    std::vector<Patch> patches;
+    if (_sprite && _color.alpha() > 0) {
+        AddSpritePatches(patches);
+    }
+    AddQuadPatches(patches);
+
+    // A node owns its children, and the renderer the root.
+    QSGNode* root = old ? old : std::make_unique<QSGNode>().release();
+    while (root->childCount() > std::ssize(patches)) {
+        const std::unique_ptr<QSGNode> spare(root->lastChild());
+        root->removeChildNode(spare.get());
+    }
+    QSGNode* next = root->firstChild();
+    for (const Patch& patch : patches) {
+        auto* node = next ? static_cast<PatchNode*>(next) : std::make_unique<PatchNode>(*window()).release();
+        node->Show(Stage::Current()->Texture(*patch.pixels, patch.tint.rgb()), patch.source, patch.target,
+                   QMatrix4x4(patch.transform));
+        node->setOpacity(patch.tint.alphaF());
+        if (!next) {
+            root->appendChildNode(node);
+        }
+        next = node->nextSibling();
+    }
+    return root;
+}
+
+void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {
+    QQuickItem::geometryChange(now, before);
+    if (now.size() != before.size()) {
+        update();
+    }
+}
+
+} // namespace Qingya

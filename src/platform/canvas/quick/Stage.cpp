@@ -1,0 +1,266 @@
+#include "platform/canvas/quick/Stage.h"
+
+#include "platform/assets/AssetCatalog.h"
+#include "platform/assets/ContentFolder.h"
+#include "platform/canvas/Pointer.h"
+#include "platform/canvas/Screen.h"
+#include "platform/canvas/quick/PictureItem.h"
+#include "platform/core/Application.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QSGTexture>
+
+#include <algorithm>
+
+namespace Qingya {
+namespace {
+
+// A window wider or narrower than these proportions gets bars, and the game stays portrait.
+constexpr double WidestShape = 9.0 / 16;
+constexpr double NarrowestShape = 9.0 / 21;
+constexpr QSize SmallestWindow(240, 480);
+constexpr QRgb BarColor = 0xFF10191D;
+
+constexpr float WheelUnitsPerEighthDegree = 1.5F;
+constexpr int DeepestLayoutNesting = 16;
+constexpr QRgb NoTint = 0xFFFFFFFF;
+
+struct OpenStage {
+    std::unique_ptr<Stage> stage;
+};
+
+QQuickItem* FrontmostTarget(QQuickItem& item, QPointF scenePoint) {
+    if (!item.isVisible() || item.property("blocksRaycasts") == QVariant(false)) {
+        return nullptr;
+    }
+    bool hasArea = false;
+    const QTransform toItem = item.itemTransform(nullptr, nullptr).inverted(&hasArea);
+    const bool inside = item.contains(toItem.map(scenePoint));
+    if (!hasArea || (item.clip() && !inside)) {
+        return nullptr;
+    }
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (QQuickItem* target = FrontmostTarget(**child, scenePoint)) {
+            return target;
+        }
+    }
+    return inside && item.property("raycastTarget").toBool() ? &item : nullptr;
+}
+
+bool TakesText(const QQuickItem* item) {
+    return item && item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+}
+
+// The software renderer has no shaders, so a tint is multiplied into a copy of the pixels.
+QImage Tinted(const QImage& pixels, QRgb tint) {
+    QImage image = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
+            pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
+                          qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+void Stage::RegisterTypes() {
+    qmlRegisterType<PictureItem>("Qingya", 1, 0, "PictureItem");
+}
+
+Stage& Stage::Open() {
+    auto& stage = Global<OpenStage>().stage;
+    if (!stage) {
+        stage = std::make_unique<Stage>();
+    }
+    return *stage;
+}
+
+Stage* Stage::Current() {
+    return Global<OpenStage>().stage.get();
+}
+
+Stage::Stage() {
+    _window.setColor(BarColor);
+    _window.setMinimumSize(SmallestWindow);
+    _window.installEventFilter(this);
+    _canvas.setParentItem(_window.contentItem());
+    _canvas.setTransformOrigin(QQuickItem::TopLeft);
+    _canvas.setClip(true);
+    // Late updates, such as a scroll view's, see this frame's layout whether or not it is going to be drawn.
+    App().OnFrame(FramePhase::Animation).Add({this, &Stage::SettleLayouts});
+}
+
+Stage::~Stage() {
+    _window.removeEventFilter(this);
+}
+
+void Stage::FitCanvas() {
+    const QSizeF window = _window.size();
+    const QSizeF used(std::round(std::min(window.width(), window.height() * WidestShape)),
+                      std::round(std::min(window.height(), window.width() / NarrowestShape)));
+    if (ToVec2(used) != Screen::Size()) {
+        Screen::Resize(ToVec2(used));
+    }
+    _canvas.setPosition(QPointF(std::floor((window.width() - used.width()) / 2),
+                                std::floor((window.height() - used.height()) / 2)));
+    _canvas.setScale(Screen::ScaleFactor());
+    _canvas.setSize({Screen::CanvasSize().x, Screen::CanvasSize().y});
+}
+
+Vec2 Stage::ToWorld(QPointF windowPoint) const {
+    const QPointF point = _canvas.mapFromScene(windowPoint);
+    return ToVec2(QPointF(point.x(), _canvas.height() - point.y()));
+}
+
+QPointF Stage::FromWorld(Vec2 worldPoint) const {
+    return _canvas.mapToScene({worldPoint.x, _canvas.height() - worldPoint.y});
+}
+
+QQmlComponent& Stage::Compile(const std::filesystem::path& file) {
+    auto& component = _templates[file];
+    if (!component) {
+        // Templates import the kit of whichever content is in force.
+        _engine.addImportPath(ToQString((Assets().Current().Root() / "screens").native()));
+        component = std::make_unique<QQmlComponent>(&_engine, QUrl::fromLocalFile(ToQString(file.native())));
+    }
+    if (!component->isReady()) {
+        throw std::runtime_error(component->errorString().trimmed().toStdString());
+    }
+    return *component;
+}
+
+void Stage::Unlink(const QQuickItem* item) {
+    if (const auto link = _objects.find(item); link != _objects.end() && !link->second) {
+        _objects.erase(link);
+    }
+}
+
+Handle<SceneObject> Stage::ObjectOf(const QQuickItem* item) const {
+    for (; item; item = item->parentItem()) {
+        if (const auto link = _objects.find(item); link != _objects.end()) {
+            return link->second;
+        }
+    }
+    return {};
+}
+
+Handle<SceneObject> Stage::ObjectAt(Vec2 worldPoint) {
+    return ObjectOf(ItemAt(worldPoint));
+}
+
+void Stage::TrackLayout(QQuickItem& layout) {
+    std::erase(_layouts, nullptr);
+    _layouts.emplace_back(&layout);
+    connect(&layout, SIGNAL(positioningComplete()), SLOT(OnLaidOut()));
+}
+
+void Stage::SettleLayouts() {
+    if (std::exchange(_settling, true)) {
+        return;
+    }
+    _layoutChanged = true;
+    for (int pass = 0; pass < DeepestLayoutNesting && std::exchange(_layoutChanged, false); ++pass) {
+        // Newest first: what was added later tends to lie inside what was there.
+        for (std::size_t index = _layouts.size(); index-- > 0;) {
+            if (QQuickItem* layout = _layouts[index]) {
+                layout->ensurePolished();
+            }
+        }
+    }
+    _settling = false;
+}
+
+std::shared_ptr<QSGTexture> Stage::Texture(const QImage& pixels, QRgb tint) {
+    const std::pair key(pixels.cacheKey(), tint);
+    std::shared_ptr<QSGTexture> texture = _textures[key].lock();
+    if (!texture) {
+        texture.reset(_window.createTextureFromImage(tint == NoTint ? pixels : Tinted(pixels, tint),
+                                                     QQuickWindow::TextureHasMipmaps));
+        _textures[key] = texture;
+        std::erase_if(_textures, [](const auto& entry) { return entry.second.expired(); });
+    }
+    return texture;
+}
+
+// The scene, not the toolkit, decides what a press hits; only a text field gets the toolkit's own handling.
+bool Stage::eventFilter(QObject*, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        return HandleMouse(*static_cast<QMouseEvent*>(event));
+    case QEvent::Wheel:
+        HandleWheel(*static_cast<QWheelEvent*>(event));
+        return true;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        event->ignore(); // It comes back as mouse input.
+        return true;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) && EndTyping();
+    }
+    case QEvent::FocusOut:
+        Global<Pointer>().Cancel();
+        return false;
+    case QEvent::Resize:
+        FitCanvas();
+        return false;
+    case QEvent::Close:
+        App().Quit();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool Stage::HandleMouse(const QMouseEvent& event) {
+    const Vec2 position = ToWorld(event.position());
+    const bool isLeft = event.button() == Qt::LeftButton;
+    if (event.type() == QEvent::MouseButtonPress && isLeft) {
+        const QQuickItem* hit = ItemAt(position);
+        _textTakesMouse = TakesText(hit);
+        if (hit != _window.activeFocusItem()) {
+            EndTyping();
+        }
+        Global<Pointer>().Press(position);
+    } else if (event.type() == QEvent::MouseMove) {
+        Global<Pointer>().Move(position);
+    } else if (event.type() == QEvent::MouseButtonRelease && isLeft) {
+        Global<Pointer>().Release(position);
+        return !std::exchange(_textTakesMouse, false);
+    }
+    return !_textTakesMouse;
+}
+
+void Stage::HandleWheel(const QWheelEvent& event) {
+    const Vec2 movement = event.pixelDelta().isNull() ? ToVec2(event.angleDelta()) * WheelUnitsPerEighthDegree
+                                                      : Screen::ToWorld(ToVec2(event.pixelDelta()));
+    Pointer::Wheel(ToWorld(event.position()), {movement.x, -movement.y});
+}
+
+bool Stage::EndTyping() {
+    const QPointer<QQuickItem> field = _window.activeFocusItem();
+    if (!TakesText(field)) {
+        return false;
+    }
+    QGuiApplication::inputMethod()->commit();
+    if (field) {
+        field->setFocus(false);
+    }
+    return true;
+}
+
+QQuickItem* Stage::ItemAt(Vec2 worldPoint) {
+    SettleLayouts();
+    return FrontmostTarget(_canvas, FromWorld(worldPoint));
+}
+
+} // namespace Qingya

@@ -1,0 +1,80 @@
+#pragma once
+
+#ifndef Q_MOC_RUN // It cannot read C++20.
+#include "platform/canvas/quick/Conversions.h"
+#include "platform/scene/SceneObject.h"
+#endif
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <filesystem>
+#include <map>
+#include <unordered_map>
+
+class QSGTexture;
+
+namespace Qingya {
+
+// The open window: the item that canvases lie on, the compiled templates, and the way from the window's input
+// to the scene. This folder is the canvas's private side.
+class Stage final : public QObject {
+    Q_OBJECT
+
+public:
+    static void RegisterTypes();
+    static Stage& Open();
+    static Stage* Current(); // null without a window
+
+    Stage();
+    ~Stage() override;
+
+    QQuickWindow& View() { return _window; }
+    QQuickItem& CanvasItem() { return _canvas; }
+    void FitCanvas();
+    Vec2 ToWorld(QPointF windowPoint) const;
+    QPointF FromWorld(Vec2 worldPoint) const;
+
+    // Throws std::runtime_error when the file is malformed.
+    QQmlComponent& Compile(const std::filesystem::path& file);
+
+    // The objects behind items. An unnamed item counts as part of the nearest named one above it.
+    void Link(const QQuickItem* item, SceneObject& object) { _objects[item] = &object; }
+    void Unlink(const QQuickItem* item);
+    Handle<SceneObject> ObjectOf(const QQuickItem* item) const;
+    Handle<SceneObject> ObjectAt(Vec2 worldPoint);
+
+    // Rows, columns and grids lay themselves out only just before a draw; this makes them do it now.
+    void TrackLayout(QQuickItem& layout);
+    void SettleLayouts();
+
+    // Shared by everything that draws these pixels in this tint, and freed with the last of them.
+    std::shared_ptr<QSGTexture> Texture(const QImage& pixels, QRgb tint);
+
+private Q_SLOTS:
+    void OnLaidOut() { _layoutChanged = true; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool HandleMouse(const QMouseEvent& event);
+    void HandleWheel(const QWheelEvent& event);
+    bool EndTyping();
+    QQuickItem* ItemAt(Vec2 worldPoint);
+
+    std::map<std::pair<qint64, QRgb>, std::weak_ptr<QSGTexture>> _textures;
+    std::unordered_map<const QQuickItem*, Handle<SceneObject>> _objects;
+    std::vector<QPointer<QQuickItem>> _layouts;
+    bool _layoutChanged = false;
+    bool _settling = false;
+    bool _textTakesMouse = false;
+
+    QQmlEngine _engine;
+    std::map<std::filesystem::path, std::unique_ptr<QQmlComponent>> _templates;
+    QQuickWindow _window;
+    QQuickItem _canvas;
+};
+
+} // namespace Qingya
