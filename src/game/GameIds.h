@@ -37,6 +37,11 @@ inline constexpr int Initial = 1; // every life starts with it
 inline constexpr int Sect = 2;    // taught by a world plot
 } // namespace XinFaIds
 
+// World plots.
+namespace PlotIds {
+inline constexpr int LearnSectXinFa = 10103; // teaches XinFaIds::Sect
+} // namespace PlotIds
+
 // The values of an item row's Type.
 namespace ItemKinds {
 inline constexpr int Equipment = 1;
