@@ -2,6 +2,7 @@
 
 #include "platform/core/Delegate.h"
 
+#include <memory>
 #include <string>
 
 namespace Qingya::cfg::Items {
@@ -11,7 +12,7 @@ struct ItemCfg;
 namespace Qingya::GameLogic {
 
 // A stack of one item in the item store. Counts are changed through ItemHelper, which also saves them.
-class Item {
+class Item : public std::enable_shared_from_this<Item> {
 public:
     virtual ~Item() = default;
 

@@ -28,12 +28,12 @@ public:
 
     // Adds `times` times each amount of a list or map of (kind, amount) pairs.
     template <class Pairs>
-    void AddValues(const Pairs& pairs, std::string_view key, float times = 1, bool updateAttr = true) {
+    void AddValues(const Pairs& pairs, std::string_view key, float times = 1) {
         for (const auto& pair : pairs) {
             if constexpr (requires { pair.Type; }) {
-                AddValue(pair.Type, static_cast<float>(pair.Value) * times, key, updateAttr);
+                AddValue(pair.Type, static_cast<float>(pair.Value) * times, key);
             } else {
-                AddValue(pair.first, pair.second * times, key, updateAttr);
+                AddValue(pair.first, pair.second * times, key);
             }
         }
     }
