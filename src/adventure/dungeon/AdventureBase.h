@@ -39,6 +39,8 @@ public:
     const std::vector<EquipPtr>& getEquips() const override { return _equips; }
 
 protected:
+    Velk::IArchitecture& GetArchitecture() const override;
+
     // What kind of enemies live here.
     virtual TeamClass GetTeamClass() const = 0;
 
@@ -66,7 +68,6 @@ private:
         float ShieldPercent = 1;
     };
 
-    Velk::IArchitecture& GetArchitecture() const override;
     const cfg::Dungeons::DungeonCfg& Cfg() const;
     PoolLimits GetHpAndShieldMaxValue(const MainRole& mainRole) const;
 
