@@ -2,7 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Task.h"
-#include "services/cloud/Protocol.h"
+#include "services/cloud/CloudEnums.h"
 
 #include <string>
 

@@ -11,24 +11,25 @@ namespace Qingya::Services {
 // Plays rewarded videos.
 class IAd : public Velk::IUtility {
 public:
+    // For code outside an architecture; made on first use.
+    static IAd& Current();
+
     virtual void InitSDK() = 0;
     virtual void ClearAdCache() = 0;
 
-    // `onReward` hears once, as the video closes, whether the reward was earned; it hears nothing when no
-    // video is ready. A blank placement means the first configured one.
-    virtual void ShowVideoAd(Action<bool> onReward, const std::string& adPlacementId,
-                             const std::string& adName, Action<> onPlay, Action<> onClick) = 0;
-
+    // onReward hears, when the video closes, whether it was watched; it hears nothing if none could be shown.
+    // A blank placement is the default one.
+    virtual void ShowVideoAd(Action<bool> onReward, std::string adPlacementId = {}, std::string adName = {},
+                             Action<> onPlay = {}, Action<> onClick = {}) = 0;
     virtual std::vector<std::string> GetPlacementIds() const = 0;
 };
 
-// Reports the reward at once, without a video.
+// Rewards at once and shows nothing.
 class DefaultAd final : public IAd {
 public:
     void InitSDK() override {}
     void ClearAdCache() override {}
-    void ShowVideoAd(Action<bool> onReward, const std::string&, const std::string&, Action<>,
-                     Action<>) override {
+    void ShowVideoAd(Action<bool> onReward, std::string, std::string, Action<>, Action<>) override {
         onReward(true);
     }
     std::vector<std::string> GetPlacementIds() const override { return {}; }

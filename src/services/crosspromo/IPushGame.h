@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/architecture/Roles.h"
+#include "platform/core/Record.h"
 #include "platform/core/Task.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ class Sprite;
 
 namespace Qingya::Services {
 
-// One of the other games on offer.
+// One game of the more-games list. appid and page say where it is, resUrl where its icon is.
 struct HTOriginData {
     std::string pid;
     std::string id;
@@ -23,23 +24,22 @@ struct HTOriginData {
     std::string button;
     std::string appid;
     std::string banner;
-    std::string resUrl;             // the address of its icon
-    std::shared_ptr<Sprite> spIcon; // that icon, once a list entry has downloaded it
+    std::string resUrl;
+    std::shared_ptr<Sprite> spIcon; // once it has been downloaded
     std::string page;
+    QINGYA_FIELDS(pid, id, description, icon, image, button, appid, banner, resUrl, page)
 };
 
-// Where in which game to go.
 struct ToMiniProgramData {
     std::string Appid;
     std::string Path;
 };
 
-// The list behind the "more games" button.
+// Supplies the more-games list and jumps to the chosen game.
 class IPushGame : public Velk::IUtility {
 public:
     virtual bool IsHaveData() const = 0;
     virtual Task<> PullData() = 0;
-    // In the order shown. The entries are shared, so that a downloaded icon stays with them.
     virtual std::vector<std::shared_ptr<HTOriginData>> GetDataList() const = 0;
     virtual void ClearRes() = 0;
     virtual void NavigateToMiniProgram(const ToMiniProgramData& target) = 0;
@@ -53,8 +53,7 @@ public:
     std::vector<std::shared_ptr<HTOriginData>> GetDataList() const override { return {}; }
     void ClearRes() override {}
     void NavigateToMiniProgram(const ToMiniProgramData&) override {}
-
-    void GetData() {}
+    void GetData() const {}
 };
 
 } // namespace Qingya::Services
