@@ -1,0 +1,87 @@
+#include "game/storage/GameStorageSystem.h"
+
+#include "framework/save/IGameSave.h"
+#include "game/helpers/StaticHelper.h"
+#include "game/storage/Events.h"
+#include "game/storage/GlobalStorageSaveData.h"
+#include "platform/core/Strings.h"
+
+namespace Qingya::GameLogic {
+
+GameStorageSystem::GameStorageSystem(Velk::IGameSave& gameSave)
+    : _iGameSave(gameSave), _globalStorageSaveData(std::make_unique<GlobalStorageSaveData>()) {}
+
+GameStorageSystem::~GameStorageSystem() = default;
+
+void GameStorageSystem::StartEmptyRecord() {
+    *_globalStorageSaveData = {};
+    _isAnotherUsers = false;
+}
+
+bool GameStorageSystem::IsHasData() const {
+    return _iGameSave.FileExists(FileName);
+}
+
+bool GameStorageSystem::LoadData() {
+    StartEmptyRecord();
+    auto record = _iGameSave.Deserialize<GlobalStorageSaveData>(FileName);
+    if (record) {
+        *_globalStorageSaveData = std::move(*record);
+    }
+    return record.has_value();
+}
+
+bool GameStorageSystem::CheckHasEffectiveData() {
+    StartEmptyRecord();
+    // Without the first test, the backup of a life that has ended would bring it back.
+    return IsHasData() && LoadData();
+}
+
+bool GameStorageSystem::CheckisDataLigle() {
+    auto& owner = _globalStorageSaveData->uid;
+    if (IsBlank(owner.value_or(""))) {
+        owner = StaticHelper::Instance().uid;
+    }
+    _isAnotherUsers = owner != StaticHelper::Instance().uid;
+    if (_isAnotherUsers) {
+        SendEvent(ExitGameEvent());
+    }
+    return !_isAnotherUsers;
+}
+
+void GameStorageSystem::UseData() {
+    CheckisDataLigle();
+    for (IStorageOperation* participant : _storageOperations) {
+        participant->UseData(*_globalStorageSaveData);
+    }
+}
+
+bool GameStorageSystem::MakeData() {
+    for (IStorageOperation* participant : _storageOperations) {
+        participant->MakeData(*_globalStorageSaveData);
+    }
+    _globalStorageSaveData->UpLevelPartners.reset();
+    _globalStorageSaveData->uid = StaticHelper::Instance().uid;
+    return true;
+}
+
+void GameStorageSystem::SaveData() {
+    if (!_isAnotherUsers && MakeData()) {
+        _iGameSave.Serialize(FileName, *_globalStorageSaveData);
+    }
+}
+
+void GameStorageSystem::DeleteData() {
+    if (!_isAnotherUsers) {
+        _iGameSave.Delete(FileName);
+        StartEmptyRecord();
+    }
+}
+
+void GameStorageSystem::ClearData() {
+    for (IStorageOperation* participant : _storageOperations) {
+        participant->ClearData();
+    }
+}
+
+} // namespace Qingya::GameLogic
