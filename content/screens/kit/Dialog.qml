@@ -6,6 +6,7 @@ Panel {
     id: dialog
 
     property alias title: banner.text
+    property bool titled: true
     property bool closable: true
     readonly property int contentTop: 104
 
@@ -19,7 +20,7 @@ Panel {
         anchors.horizontalCenter: parent.horizontalCenter
         y: -36
         look: dialog.paper ? "Ink" : "Gold"
-        visible: text !== ""
+        visible: dialog.titled
     }
     CloseButton {
         objectName: "BtnClose"

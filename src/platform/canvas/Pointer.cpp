@@ -44,6 +44,10 @@ void Pointer::Press(Vec2 position) {
     _slidOff = false;
     _hit = Raycast(position);
     _pressed = TargetAt(position);
+    NearestHandler<IDragHandler>(_hit, [](IDragHandler& handler) {
+        handler.OnPressWithin();
+        return false;
+    });
     Notify(_pressed, &IPointerHandler::OnPointerDown);
 }
 

@@ -27,6 +27,7 @@ protected:
 // For a component that can be dragged or wheeled. The nearest one that wants the movement gets it.
 class IDragHandler {
 public:
+    virtual void OnPressWithin() {} // told to all of them, before anybody knows whether it is a drag
     virtual bool WantsDrag(Vec2 movement) const = 0;
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}

@@ -3,6 +3,7 @@
 #include "platform/canvas/quick/Stage.h"
 #include "platform/core/Application.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -17,6 +18,10 @@ namespace {
 
 constexpr double ShareOfDisplayHeight = 0.9;
 constexpr int MillisecondsPerSecond = 1000;
+
+// While nothing is being drawn, frames only have timers to serve, and come less often.
+constexpr std::chrono::seconds TimeUntilIdle(2);
+constexpr int IdleFrameRate = 15;
 
 volatile std::sig_atomic_t terminationRequested = 0;
 
@@ -69,16 +74,25 @@ void Window::Run() {
     QEventLoop loop;
     QTimer ticker;
     QElapsedTimer sinceLastFrame;
+    QDeadlineTimer untilIdle(TimeUntilIdle);
+    const auto keepPace = [&] {
+        const int rate = untilIdle.hasExpired() ? IdleFrameRate : App().TargetFrameRate;
+        if (const int interval = MillisecondsPerSecond / std::max(rate, 1); interval != ticker.interval()) {
+            ticker.setInterval(interval);
+        }
+    };
+    QObject::connect(&Stage::Current()->View(), &QQuickWindow::afterAnimating, &ticker, [&] {
+        untilIdle.setRemainingTime(TimeUntilIdle);
+        keepPace();
+    });
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const std::chrono::duration<float> elapsed = std::chrono::nanoseconds(sinceLastFrame.nsecsElapsed());
         sinceLastFrame.start();
         App().Step(elapsed.count());
+        keepPace();
         if (App().IsQuitRequested() || terminationRequested) {
             ticker.stop();
             loop.quit();
-        } else if (const int interval = MillisecondsPerSecond / std::max(App().TargetFrameRate, 1);
-                   interval != ticker.interval()) {
-            ticker.setInterval(interval);
         }
     });
     ticker.setTimerType(Qt::PreciseTimer);

@@ -152,6 +152,7 @@ void SceneObject::DestroyImmediate() {
     // A hook may have destroyed an ancestor, and this object with it.
     if (Life().IsAlive()) {
         ExpireTree();
+        DropVisuals();
         Global<Scenes>()._deadObjects.push_back(Detach());
         _parent = nullptr;
         SetSpace(nullptr);
@@ -282,7 +283,6 @@ void SceneObject::MarkDying() {
 void SceneObject::ExpireTree() {
     Expire();
     _dying = true;
-    DropVisual();
     for (const auto& component : _components) {
         component->Expire();
     }
@@ -291,8 +291,19 @@ void SceneObject::ExpireTree() {
     }
 }
 
+// From the top down: an item that went before its parent would upset the bindings around it.
+void SceneObject::DropVisuals() {
+    DropVisual();
+    for (const auto& child : _children) {
+        child->DropVisuals();
+    }
+}
+
 void SceneObject::RemoveNow(Component& component) {
     component.Finish();
+    if (!component.Life().IsAlive()) {
+        return; // Its hook destroyed the whole object.
+    }
     component.Expire();
     const auto place = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     Global<Scenes>()._deadComponents.push_back(std::move(*place));

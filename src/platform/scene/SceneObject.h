@@ -101,6 +101,7 @@ private:
     Handle<SceneObject> CopyTree() const;
     void MarkDying();
     void ExpireTree();
+    void DropVisuals();
     void RemoveNow(Component& component);
 
     void BeginComponent();

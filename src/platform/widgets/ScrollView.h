@@ -7,7 +7,7 @@ namespace Qingya {
 
 // Shows part of something larger, moved by dragging, flinging and the wheel, and never past its ends. Disable
 // it to switch scrolling off.
-class ScrollView : public Component, public IPointerHandler, public IDragHandler {
+class ScrollView : public Component, public IDragHandler {
 public:
     static constexpr bool IsWidget = true;
     ScrollView();
@@ -35,7 +35,7 @@ protected:
     void LateUpdate() override;
 
 private:
-    void OnPointerDown(const PointerEvent&) override { StopMovement(); }
+    void OnPressWithin() override { StopMovement(); }
     bool WantsDrag(Vec2 movement) const override;
     void OnDrag(const PointerEvent& event) override;
     bool OnWheel(Vec2 movement) override;

@@ -101,7 +101,7 @@ ItemVisual::~ItemVisual() {
 
 void ItemVisual::SetCanvasEnabled(bool enabled) {
     _canvasEnabled = enabled;
-    SetActive(_active);
+    Set("visible", _active && _canvasEnabled);
 }
 
 bool ItemVisual::WasGivenWidth() const {
@@ -167,9 +167,8 @@ void ItemVisual::StackBefore(Visual* sibling) {
 }
 
 void ItemVisual::SetActive(bool active) {
-    _active = active;
-    if (_item) {
-        _item->setVisible(_active && _canvasEnabled);
+    if (std::exchange(_active, active) != active) {
+        Set("visible", _active && _canvasEnabled);
     }
 }
 
