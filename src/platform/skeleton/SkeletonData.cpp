@@ -228,7 +228,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string name, std::string_
 }
 
 const SkeletonAnimation* SkeletonData::FindAnimation(std::string_view name) const {
-    const auto found = std::ranges::find(_animations, name, &SkeletonAnimation::Name);
+    const auto found =
+        name.empty() ? _animations.begin() : std::ranges::find(_animations, name, &SkeletonAnimation::Name);
     return found == _animations.end() ? nullptr : &*found;
 }
 

@@ -87,6 +87,7 @@ public:
 
     // In the order of the file.
     const std::vector<SkeletonAnimation>& Animations() const { return _animations; }
+    // An empty name finds the first.
     const SkeletonAnimation* FindAnimation(std::string_view name) const;
 
     // The pose before any animation, wearing a skin or several joined with "_". Unknown ones change nothing.
