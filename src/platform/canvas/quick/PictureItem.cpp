@@ -31,7 +31,6 @@ public:
         _transform.setFlag(OwnedByParent, false);
         _image->setFlag(OwnedByParent, false);
         _image->setFiltering(QSGTexture::Linear);
-        _image->setMipmapFiltering(QSGTexture::Linear);
         _transform.appendChildNode(_image.get());
         appendChildNode(&_transform);
     }
@@ -45,6 +44,9 @@ public:
         if (source != _image->sourceRect() || target != _image->rect()) {
             _image->setSourceRect(source);
             _image->setRect(target);
+            // A squeezed strip of a nine-slice would pick a coarse level and blur against its neighbours.
+            const bool isWhole = source.size().toSize() == _texture->textureSize();
+            _image->setMipmapFiltering(isWhole ? QSGTexture::Linear : QSGTexture::None);
         }
         if (matrix != _transform.matrix()) {
             _transform.setMatrix(matrix);
