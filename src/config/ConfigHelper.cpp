@@ -43,10 +43,6 @@ std::string ReadEntryName(cfg::TableByteReader& reader) {
 
 } // namespace
 
-Task<ConfigFiles> LoadConfigData() {
-    throw cfg::TableDataError("the asset AllConfigData is missing");
-}
-
 void CombineConfigData(const std::filesystem::path& sourceFolder, const std::filesystem::path& targetFile) {
     ConfigFiles files;
     for (const auto& entry : std::filesystem::directory_iterator(sourceFolder)) {
@@ -55,11 +51,10 @@ void CombineConfigData(const std::filesystem::path& sourceFolder, const std::fil
             files[entry.path().stem().string()].assign(bytes.begin(), bytes.end());
         }
     }
-    const auto container = Pack(files);
-    ReplaceFile(targetFile, std::string(container.begin(), container.end()));
+    ReplaceFile(targetFile, Pack(files));
 }
 
-std::vector<std::uint8_t> Pack(const ConfigFiles& files) {
+std::string Pack(const ConfigFiles& files) {
     cfg::TableByteWriter writer;
     writer.WriteFixedInt(static_cast<int>(files.size()));
     writer.WriteFixedInt(FormatWord);
@@ -68,11 +63,11 @@ std::vector<std::uint8_t> Pack(const ConfigFiles& files) {
         writer.WriteFixedInt(static_cast<int>(bytes.size()));
         writer.WriteBytes(bytes);
     }
-    return writer.Bytes();
+    return {writer.Bytes().begin(), writer.Bytes().end()};
 }
 
-ConfigFiles Unpack(std::span<const std::uint8_t> container) {
-    cfg::TableByteReader reader(container);
+ConfigFiles Unpack(std::string_view container) {
+    cfg::TableByteReader reader({reinterpret_cast<const std::uint8_t*>(container.data()), container.size()});
     const int count = reader.ReadFixedInt();
     reader.ReadFixedInt(); // any format word is accepted
     ConfigFiles files;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -24,10 +23,10 @@ Task<ConfigFiles> LoadConfigData();
 // Packs the "*.bytes" files of a folder into the container file. A failure leaves the earlier file as it was.
 void CombineConfigData(const std::filesystem::path& sourceFolder, const std::filesystem::path& targetFile);
 
-std::vector<std::uint8_t> Pack(const ConfigFiles& files);
+std::string Pack(const ConfigFiles& files);
 
 // Raises cfg::TableDataError for a malformed container. A last file that is cut short keeps what there is.
-ConfigFiles Unpack(std::span<const std::uint8_t> container);
+ConfigFiles Unpack(std::string_view container);
 
 } // namespace ConfigHelper
 

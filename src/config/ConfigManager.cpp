@@ -1,11 +1,16 @@
 #include "config/ConfigManager.h"
 
-#include "platform/core/Application.h"
+#include "framework/manager/ResManager.h"
 
 namespace Qingya {
 
-ConfigManager& ConfigManager::Instance() {
-    return Global<ConfigManager>();
+// Apart from the rest of ConfigHelper, so that the table compiler links without the engine.
+Task<ConfigFiles> ConfigHelper::LoadConfigData() {
+    const auto asset = co_await Velk::ResManager::LoadAssetAsync<TextAsset>("AllConfigData");
+    if (!asset) {
+        throw cfg::TableDataError("the asset AllConfigData is missing");
+    }
+    co_return Unpack(asset->Text());
 }
 
 Task<> ConfigManager::Init() {

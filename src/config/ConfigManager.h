@@ -2,14 +2,13 @@
 
 #include "config/ConfigHelper.h"
 #include "config/Tables.h"
+#include "framework/singleton/Singleton.h"
 
 namespace Qingya {
 
 // Holds the design data, which is loaded once at start-up and only read afterwards.
-class ConfigManager final {
+class ConfigManager final : public Velk::Singleton<ConfigManager> {
 public:
-    static ConfigManager& Instance();
-
     // Loads the asset "AllConfigData" and builds every table, or fails with the first failure met.
     Task<> Init();
 
@@ -23,6 +22,9 @@ public:
     cfg::TableByteReader LoadByteBuf(const std::string& file) const;
 
 private:
+    friend Velk::SingletonCreator;
+    ConfigManager() = default;
+
     cfg::Tables s_tables;
     ConfigFiles s_allConfigData;
 };

@@ -17,4 +17,9 @@ inline std::vector<std::uint8_t> HexBytes(const std::string& text) {
     return bytes;
 }
 
+inline std::string HexString(const std::string& text) {
+    const auto bytes = HexBytes(text);
+    return {bytes.begin(), bytes.end()};
+}
+
 } // namespace Qingya::Testing

@@ -1,4 +1,5 @@
 #include "Bytes.h"
+#include "platform/assets/AssetCatalog.h"
 #include "platform/core/Files.h"
 #include "support/config/TestTables.h"
 #include "support/platform/TestApplication.h"
@@ -26,11 +27,11 @@ const std::vector<TableSource> LinkedTables = {
 
 TEST(ConfigContainer, SplitsHandWrittenBytes) {
     const auto files =
-        ConfigHelper::Unpack(HexBytes("02 0 0 0  63 0 0 0  01 62 01 0 0 0 AA  81 00 61 0 0 0 0  FF"));
+        ConfigHelper::Unpack(HexString("02 0 0 0  63 0 0 0  01 62 01 0 0 0 AA  81 00 61 0 0 0 0  FF"));
     EXPECT_THAT(files, ElementsAre(Pair("a", IsEmpty()), Pair("b", ElementsAre(0xAA))));
 
-    EXPECT_THAT(ConfigHelper::Unpack(HexBytes("FF FF FF FF 01 0 0 0")), IsEmpty());
-    EXPECT_THAT(ConfigHelper::Unpack(HexBytes("01 0 0 0 01 0 0 0  01 61 FF FF FF 7F 01 02")),
+    EXPECT_THAT(ConfigHelper::Unpack(HexString("FF FF FF FF 01 0 0 0")), IsEmpty());
+    EXPECT_THAT(ConfigHelper::Unpack(HexString("01 0 0 0 01 0 0 0  01 61 FF FF FF 7F 01 02")),
                 ElementsAre(Pair("a", ElementsAre(1, 2))));
 }
 
@@ -42,7 +43,7 @@ TEST(ConfigContainer, RefusesMalformedEntries) {
              "01 0 0 0 01 0 0 0  01 61 FF FF FF FF",            // a negative file length
              "02 0 0 0 01 0 0 0  01 61 0 0 0 0  01 61 0 0 0 0", // one name twice
          }) {
-        EXPECT_THROW(ConfigHelper::Unpack(HexBytes(hex)), cfg::TableDataError) << hex;
+        EXPECT_THROW(ConfigHelper::Unpack(HexString(hex)), cfg::TableDataError) << hex;
     }
 }
 
@@ -51,16 +52,46 @@ TEST(ConfigContainer, CombinesOnlyTheTableFilesOfAFolder) {
     const auto target = folder.Path() / "container";
     const auto combine = [&] {
         ConfigHelper::CombineConfigData(folder.Path(), target);
-        const std::string bytes = ReadFile(target);
-        return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+        return ReadFile(target);
     };
     std::filesystem::create_directory(folder.Path() / "inner");
     WriteFile(folder.Path() / "inner/deep.bytes", "x");
-    EXPECT_EQ(combine(), HexBytes("0 0 0 0 1 0 0 0"));
+    EXPECT_EQ(combine(), HexString("0 0 0 0 1 0 0 0"));
 
     const std::string longName(200, 'n');
     WriteFile(folder.Path() / (longName + ".bytes"), "A");
     EXPECT_THAT(ConfigHelper::Unpack(combine()), ElementsAre(Pair(longName, ElementsAre('A'))));
+}
+
+TEST(ConfigLoading, InitBuildsTheTablesFromTheAsset) {
+    TestApplication app;
+    Assets().AddText("AllConfigData",
+                     ConfigHelper::Pack(cfg::EncodeTables({{"Vertical", R"([{"InitStone": 7}])"}})));
+    app.Await(ConfigManager::Instance().Init());
+    EXPECT_EQ(ConfigManager::Instance().GetVertical().InitStone, 7);
+
+    app.Restart();
+    Assets().AddText("AllConfigData", ConfigHelper::Pack({}));
+    EXPECT_THAT([&] { app.Await(ConfigManager::Instance().Init()); },
+                ThrowsMessage<cfg::TableDataError>(HasSubstr("items_item")));
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("items_item")));
+}
+
+TEST(ConfigLoading, AsksForTheFilesByTheirStoredNamesInOrder) {
+    const ConfigFiles files = cfg::EncodeTables({});
+    std::string asked;
+    cfg::Tables().Load([&](const std::string& file) {
+        asked += file + " ";
+        return cfg::TableByteReader(files.at(file));
+    });
+    EXPECT_EQ(asked, "items_item items_itemd items_treasure items_equip items_equipquality items_equipattr "
+                     "items_equipsloticon role_attr buildings_building buildings_subbuilding plots_plotworld "
+                     "plots_plotpartner plots_plotsubbuilding plots_plotstart plots_plotend dungeons_dungeon "
+                     "dungeons_dungeonmonster monsters_monster skills_skill skills_xinfa skills_buff "
+                     "bloods_blood achievement_achievelevel achievement_achievements partners_partner "
+                     "difficults_difficult name rewardstones_rewardstone vertical mainroleupxp "
+                     "heavenelevates_heavenelevate deadyearrewards_deadyearreward dujie_level dujie_tianjie "
+                     "screatplacestoneconsume screatplacetreasurepool screatstepicon newpeoplehelp ");
 }
 
 TEST(ConfigLoading, ResolvesReferencesInAnyDirectionAndKeepsDanglingOnesEmpty) {
@@ -90,7 +121,7 @@ TEST(ConfigLoading, StopsAtAMissingFileAndResolvesNothing) {
 TEST(ConfigLoading, ADamagedContainerLoadsOrFailsCleanly) {
     TestApplication app;
     const auto whole = ConfigHelper::Pack(cfg::EncodeTables(LinkedTables));
-    const auto loads = [](const std::vector<std::uint8_t>& container) {
+    const auto loads = [](std::string_view container) {
         try {
             ConfigManager::Instance().Load(ConfigHelper::Unpack(container));
             return true;
@@ -100,8 +131,8 @@ TEST(ConfigLoading, ADamagedContainerLoadsOrFailsCleanly) {
     };
     ASSERT_TRUE(loads(whole));
     for (std::size_t place = 0; place < whole.size(); ++place) {
-        EXPECT_FALSE(loads({whole.begin(), whole.begin() + place})) << "cut to " << place << " bytes";
-        for (const std::uint8_t damage : {0x00, 0x7F, 0xE7, 0xFF}) {
+        EXPECT_FALSE(loads(whole.substr(0, place))) << "cut to " << place << " bytes";
+        for (const char damage : {'\x00', '\x7F', '\xE7', '\xFF'}) {
             auto damaged = whole;
             damaged[place] = damage;
             loads(damaged);

@@ -86,9 +86,7 @@ TEST(TableCompiler, JoinsTheFilesOfAFolderInNameOrder) {
     const auto container = folder.Path() / "out/AllConfigData.bytes";
 
     cfg::WriteContainer(cfg::CompileTables(cfg::ReadTableSources(folder.Path())), container);
-    const std::string bytes = ReadFile(container);
-    ConfigManager::Instance().Load(
-        ConfigHelper::Unpack(std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
+    ConfigManager::Instance().Load(ConfigHelper::Unpack(ReadFile(container)));
     ASSERT_EQ(Config().Name.DataList().size(), 2U);
     EXPECT_EQ(Config().Name.DataList().front().ID, 2);
 
