@@ -3,6 +3,7 @@
 // Everything that a screen's controller binds.
 
 #include "platform/canvas/Canvas.h"
+#include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/InputField.h"

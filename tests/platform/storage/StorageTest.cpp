@@ -1,0 +1,99 @@
+#include "platform/core/Files.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/LogFile.h"
+#include "platform/storage/Preferences.h"
+#include "support/platform/TestApplication.h"
+
+namespace Qingya::Testing {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::SizeIs;
+using testing::ThrowsMessage;
+
+TEST(DataFolder, BelongsToOneGameAtATimeAndToNoOtherUser) {
+    const TemporaryFolder home;
+    const fs::path path = home.Path() / "share/qingya";
+    fs::create_directories(path);
+    {
+        const DataFolder first(path);
+        EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_all);
+        EXPECT_THAT([&] { DataFolder second(path); },
+                    ThrowsMessage<DataFolderError>(HasSubstr("已经在运行")));
+    }
+    EXPECT_NO_THROW(DataFolder{path});
+}
+
+TEST(DataFolder, SaysWhichFolderCannotBeWritten) {
+    const TemporaryFolder home;
+    WriteFile(home.Path() / "share", "a file in the way");
+    const fs::path path = home.Path() / "share/qingya";
+    EXPECT_THAT([&] { DataFolder folder(path); }, ThrowsMessage<DataFolderError>(HasSubstr(path.string())));
+}
+
+TEST(Preferences, KeepTheirValuesAndTypesAcrossARestart) {
+    TestApplication app;
+    Prefs().SetInt("count", 1);
+    Prefs().SetFloat("volume", 1);
+    Prefs().SetFloat("time", 1.7735e9F);
+    Prefs().SetString("login", R"({"名":"青"})");
+    Prefs().SetString("old", "x");
+    Prefs().Save();
+    Prefs().DeleteKey("old");
+    app.Restart();
+
+    EXPECT_EQ(Prefs().GetInt("count"), 1);
+    EXPECT_EQ(Prefs().GetFloat("volume"), 1);
+    EXPECT_EQ(Prefs().GetInt("volume", -1), -1);
+    EXPECT_EQ(Prefs().GetFloat("time"), 1.7735e9F);
+    EXPECT_EQ(Prefs().GetString("login"), R"({"名":"青"})");
+    EXPECT_FALSE(Prefs().HasKey("old"));
+}
+
+TEST(Preferences, EachDamagedFileIsSetAside) {
+    TestApplication app;
+    const std::string file = app.DataFolder() / "preferences.json";
+    for (const char* damaged : {R"({"ints":{"a":)", R"({"ints":{"a":"one"}})"}) {
+        app.Restart();
+        WriteFile(file, damaged);
+        EXPECT_FALSE(Prefs().HasKey("a"));
+        EXPECT_THAT(app.TakeWarnings(), SizeIs(1));
+        Prefs().SetInt("a", 2);
+    }
+    app.Restart();
+    EXPECT_EQ(Prefs().GetInt("a"), 2);
+    EXPECT_EQ(ReadFile(file + ".damaged1"), R"({"ints":{"a":)");
+    EXPECT_EQ(ReadFile(file + ".damaged2"), R"({"ints":{"a":"one"}})");
+}
+
+TEST(Preferences, AFailedSaveIsTriedAgain) {
+    TestApplication app;
+    Prefs().SetInt("a", 1);
+    fs::create_directory(app.DataFolder() / "preferences.json");
+    Prefs().Save();
+    EXPECT_THAT(app.TakeErrors(), SizeIs(1));
+
+    fs::remove(app.DataFolder() / "preferences.json");
+    app.Restart();
+    EXPECT_EQ(Prefs().GetInt("a"), 1);
+}
+
+TEST(LogFile, KeepsTheNewestLinesWithinItsLimit) {
+    const TemporaryFolder folder;
+    for (const char* line : {"one", "two", "three", "four", "a line that is too long"}) {
+        LogFile(folder.Path() / "log", 12).WriteLine(line);
+    }
+    EXPECT_EQ(ReadFile(folder.Path() / "log.old"), "three\nfour\n");
+    EXPECT_EQ(ReadFile(folder.Path() / "log"), "a line that\n");
+}
+
+TEST(LogFile, ReceivesTheApplicationsLog) {
+    const TestApplication app;
+    LogFile::Attach();
+    Log::Info("第 {} 年", 3);
+    EXPECT_THAT(ReadFile(app.DataFolder() / "qingya.log"), testing::EndsWith("第 3 年\n"));
+}
+
+} // namespace
+} // namespace Qingya::Testing

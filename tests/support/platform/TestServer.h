@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/web/WebTransport.h"
+#include "support/platform/TestApplication.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Qingya::Testing {
+
+struct ServerReply {
+    int Status = 200;
+    std::string Body;
+    WebFields Headers;
+    // Promises the whole body, sends this many bytes and hangs up.
+    std::optional<std::size_t> CutAfter;
+};
+
+// A real HTTP server on loopback. The handler runs on the server's thread, and gets the path for a Url.
+class TestServer {
+public:
+    explicit TestServer(std::function<ServerReply(const WebRequest&)> handler);
+    ~TestServer();
+
+    // "http://127.0.0.1:<port>".
+    std::string Address() const;
+
+    // Settings whose transport is the real client.
+    static ApplicationSettings ClientSettings();
+
+    // Steps frames while the network works, which takes real time.
+    template <class T>
+    static T Await(TestApplication& application, Task<T> task) {
+        const Future<T> result = Spawn(App(), std::move(task));
+        StepUntil(application, [&] { return result.IsDone(); });
+        return result.Result();
+    }
+
+private:
+    struct Running;
+
+    static void StepUntil(TestApplication& application, const std::function<bool()>& condition);
+
+    std::unique_ptr<Running> _running;
+};
+
+} // namespace Qingya::Testing
