@@ -2,6 +2,7 @@
 
 #include "platform/assets/ContentFolder.h"
 #include "platform/assets/ContentUpdate.h"
+#include "platform/assets/Sprite.h"
 #include "platform/core/Application.h"
 
 #include <set>
@@ -69,11 +70,12 @@ void AssetCatalog::AddText(std::string key, std::string text) {
     Add(std::move(key), std::move(asset));
 }
 
-void AssetCatalog::RequestAtlas(const std::string& name, const AtlasCallback& callback) const {
-    if (OnAtlasRequested.IsEmpty()) {
-        callback(nullptr);
+std::shared_ptr<Sprite> AssetCatalog::LoadWidgetSprite(std::string_view key) {
+    const std::string atlas(key.substr(0, key.find('[')));
+    if (atlas != key && !OnAtlasRequested.IsEmpty() && Contains(atlas)) {
+        OnAtlasRequested(atlas, {});
     }
-    OnAtlasRequested(name, callback);
+    return LoadNow<Sprite>(key);
 }
 
 ContentFolder& AssetCatalog::BuiltIn() {

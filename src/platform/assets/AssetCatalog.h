@@ -14,6 +14,7 @@
 namespace Qingya {
 
 class ContentFolder;
+class Sprite;
 class SpriteAtlas;
 
 // A load under way or over. Its result is null when it failed.
@@ -52,9 +53,10 @@ public:
     void Add(std::string key, std::shared_ptr<Asset> asset, std::vector<std::string> labels = {});
     void AddText(std::string key, std::string text);
 
-    // Asks OnAtlasRequested for an atlas by name, and answers null when nobody listens.
+    // A sprite for a widget. Its atlas is requested too, and whoever answers by keeping the atlas keeps the
+    // sprite decoded from one screen to the next.
+    std::shared_ptr<Sprite> LoadWidgetSprite(std::string_view key);
     using AtlasCallback = Action<std::shared_ptr<SpriteAtlas>>;
-    void RequestAtlas(const std::string& name, const AtlasCallback& callback) const;
     CallbackList<std::string, AtlasCallback> OnAtlasRequested;
 
     // The content in force is the last update that was installed, or else the built-in content.

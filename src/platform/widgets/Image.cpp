@@ -20,7 +20,7 @@ void Image::SetSprite(std::shared_ptr<Sprite> sprite) {
 }
 
 void Image::SetSprite(std::string_view key) {
-    SetSprite(Assets().LoadNow<Sprite>(key));
+    SetSprite(Assets().LoadWidgetSprite(key));
 }
 
 void Image::SetNativeSize() {

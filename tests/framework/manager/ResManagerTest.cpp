@@ -205,14 +205,14 @@ TEST_F(AssetManager, AnExceptionEndsALabelLoadAsFailed) {
 }
 
 TEST_F(AssetManager, AnAtlasThatTheEngineAsksForTwiceIsLoadedOnce) {
-    Assets().Add("Icons", std::make_shared<SpriteAtlas>("Icons", std::vector<std::shared_ptr<Sprite>>{}));
+    const auto star = std::make_shared<Sprite>("Star", Vec2{1, 1});
+    Assets().Add("Icons[Star]", star);
+    Assets().Add("Icons", std::make_shared<SpriteAtlas>("Icons", std::vector{star}));
     SpriteAtlasBindingManager::OnInitialized();
-    int answers = 0;
     for (int request = 0; request < 2; ++request) {
-        Assets().RequestAtlas("Icons", [&](const auto& atlas) { answers += atlas != nullptr; });
+        EXPECT_EQ(Assets().LoadWidgetSprite("Icons[Star]"), star);
         _app.Step();
     }
-    EXPECT_EQ(answers, 2);
     EXPECT_THAT(_events, ElementsAre("+Icons"));
 }
 

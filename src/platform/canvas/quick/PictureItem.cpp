@@ -90,7 +90,7 @@ PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
 
 void PictureItem::SetSpriteKey(const QString& key) {
     if (!_overridden && std::exchange(_spriteKey, key) != key) {
-        Show(key.isEmpty() ? nullptr : Assets().LoadNow<Sprite>(key.toStdString()));
+        Show(key.isEmpty() ? nullptr : Assets().LoadWidgetSprite(key.toStdString()));
     }
 }
 
