@@ -42,6 +42,19 @@ namespace PlotIds {
 inline constexpr int LearnSectXinFa = 10103; // teaches XinFaIds::Sect
 } // namespace PlotIds
 
+namespace BuildingIds {
+inline constexpr int ZongMen = 1; // where a life starts
+} // namespace BuildingIds
+
+namespace SubBuildingIds {
+inline constexpr int ShengXianTai = 105; // the ascension platform
+inline constexpr int MiJing = 206;       // the secret place
+} // namespace SubBuildingIds
+
+namespace DungeonIds {
+inline constexpr int TianMoJieSu = 205; // its boss ends the game
+} // namespace DungeonIds
+
 // The values of an item row's Type.
 namespace ItemKinds {
 inline constexpr int Equipment = 1;

@@ -2,6 +2,7 @@
 
 #include "adventure/buildings/Building.h"
 #include "framework/architecture/Roles.h"
+#include "game/GameIds.h"
 #include "game/start/Contracts.h"
 
 #include <memory>
@@ -12,9 +13,9 @@ namespace Qingya::GameLogic {
 // Decides each year what the map shows, and takes the player from building to building.
 class BuildingSystem final : public Velk::AbstractSystem, public IWorldSystem {
 public:
-    static constexpr int ZongMen = 1;        // The building at which a life starts.
-    static constexpr int ShengXianTai = 105; // The sub-building of the ascension platform.
-    static constexpr int MiJing = 206;       // The sub-building of the secret place.
+    static constexpr int ZongMen = BuildingIds::ZongMen;
+    static constexpr int ShengXianTai = SubBuildingIds::ShengXianTai;
+    static constexpr int MiJing = SubBuildingIds::MiJing;
 
     void CreateNewWorld(const CreateCfg& cfg) override;
     void NextYear() override;

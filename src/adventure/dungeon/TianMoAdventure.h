@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adventure/dungeon/AdventureBase.h"
+#include "game/GameIds.h"
 
 namespace Qingya::GameLogic {
 
@@ -9,7 +10,7 @@ namespace Qingya::GameLogic {
 class TianMoAdventure final : public AdventureBase {
 public:
     // The dungeon whose boss ends the game.
-    static constexpr int TianMoJieSuId = 205;
+    static constexpr int TianMoJieSuId = DungeonIds::TianMoJieSu;
 
     using AdventureBase::AdventureBase;
 
