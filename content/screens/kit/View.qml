@@ -18,6 +18,7 @@ Item {
     property bool useOpenAnimation: false
     property bool useCloseAnimation: false
     property bool showCurrencyBar: false
+    property string currencyTypes // names, separated by commas
     // A screen that covers the others also keeps taps from them.
     property bool raycastTarget: hideOtherViewWhenThisOnTop
 

@@ -31,8 +31,8 @@ public:
     using ViewPtr = std::shared_ptr<UIView>;
     using Views = std::vector<ViewPtr>;
 
-    UIManager();
-    ~UIManager() override;
+    // The engine layer "UI".
+    static constexpr int EngineLayer = 5;
 
     // Opening reuses an open or cached screen where there is one. The result, which nobody need await,
     // arrives a frame before the screen's OnShow. While a screen is being opened, opening it again gives

@@ -22,6 +22,7 @@ struct UIViewInfoAttribute {
 // The logic of a screen; its widgets are in its controller. The screen manager makes it once, then
 // opens and closes it any number of times: a closed screen is kept for a while with its handlers alive,
 // and is shown again without OnCreate. Its tasks, timers and bound methods lapse when it is destroyed.
+// Its controls take taps only between OnShow and Close.
 class UIView : public Tracked, public std::enable_shared_from_this<UIView> {
 public:
     virtual ~UIView() = default;
@@ -73,7 +74,9 @@ private:
 
     Task<> Init(std::string name, std::string path);
     void SetSortingOrder(int order);
-    void UpdateSortingLayerAndOrder() const;
+    void UpdateSortingLayerAndOrder();
+    void SetLive(bool live) const;
+    void UndoAnimations();
     void FinishClosing();
     void CancelDelayDestroy();
     void Dispose(bool immediately);

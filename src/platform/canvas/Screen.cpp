@@ -12,6 +12,7 @@ struct ScreenState {
     Vec2 reference{1080, 2160};
     Vec2 size = reference;
     Rect safeArea{0, 0, size.x, size.y};
+    Orientation orientation = Orientation::Unknown;
 };
 
 } // namespace
@@ -22,6 +23,10 @@ Vec2 Size() {
 
 Rect SafeArea() {
     return Global<ScreenState>().safeArea;
+}
+
+Orientation DeviceOrientation() {
+    return Global<ScreenState>().orientation;
 }
 
 Vec2 CanvasSize() {
@@ -55,6 +60,10 @@ void Resize(Vec2 size) {
 
 void SetSafeArea(Rect area) {
     Global<ScreenState>().safeArea = area;
+}
+
+void SetDeviceOrientation(Orientation orientation) {
+    Global<ScreenState>().orientation = orientation;
 }
 
 } // namespace Qingya::Screen

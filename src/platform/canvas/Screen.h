@@ -10,6 +10,18 @@ namespace Qingya::Screen {
 Vec2 Size();
 Rect SafeArea();
 
+// How the device is held. A desktop does not know.
+enum class Orientation {
+    Unknown,
+    Portrait,
+    PortraitUpsideDown,
+    LandscapeLeft,
+    LandscapeRight,
+    FaceUp,
+    FaceDown
+};
+Orientation DeviceOrientation();
+
 Vec2 CanvasSize();
 float ScaleFactor(); // pixels to a canvas unit
 void SetReferenceResolution(Vec2 resolution);
@@ -20,5 +32,6 @@ Vec2 FromWorld(Vec2 worldPoint);
 // For the window. Without one the screen is 1080 x 2160, and all of it is safe.
 void Resize(Vec2 size);
 void SetSafeArea(Rect area);
+void SetDeviceOrientation(Orientation orientation);
 
 } // namespace Qingya::Screen
