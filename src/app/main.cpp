@@ -18,6 +18,7 @@ int main() try {
     LogFile::Attach();
 
     Window::Open("青崖岁时记");
+    Window::SetIcon("WindowIcon");
     StartGame();
     Window::Run();
     return EXIT_SUCCESS;

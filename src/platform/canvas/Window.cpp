@@ -1,5 +1,7 @@
 #include "platform/canvas/Window.h"
 
+#include "platform/assets/AssetCatalog.h"
+#include "platform/assets/Sprite.h"
 #include "platform/canvas/quick/Stage.h"
 #include "platform/core/Application.h"
 
@@ -7,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 #include <QTimer>
 
@@ -64,6 +67,12 @@ void Window::Open(std::string_view title, std::optional<Vec2> size) {
     window.resize(size ? QSize(qRound(size->x), qRound(size->y)) : SizeForDisplay());
     window.show();
     Stage::Current()->FitCanvas();
+}
+
+void Window::SetIcon(std::string_view spriteKey) {
+    if (const auto sprite = Assets().LoadNow<Sprite>(spriteKey)) {
+        Stage::Current()->View().setIcon(QPixmap::fromImage(sprite->Pixels()));
+    }
 }
 
 void Window::Run() {

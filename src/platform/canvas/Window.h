@@ -25,6 +25,7 @@ namespace Window {
 
 // Portrait, and fitted to the display unless a size in pixels is given.
 void Open(std::string_view title, std::optional<Vec2> size = {});
+void SetIcon(std::string_view spriteKey);
 
 // Steps the Application's frames in real time until it quits, the window is closed or the process is asked to
 // end. A frame in which nothing changed draws nothing.

@@ -1,0 +1,66 @@
+#include "platform/skeleton/SkeletonGraphic.h"
+#include "platform/tween/Tween.h"
+#include "platform/widgets/Widgets.h"
+#include "support/platform/TestWindow.h"
+
+namespace Qingya {
+namespace {
+
+constexpr Color PureRed{1, 0, 0, 1};
+
+struct WedgeGraphic final : MeshGraphic {
+    WedgeGraphic() {
+        const MeshVertex corners[] = {{{0, 0}, PureRed}, {{200, 0}, PureRed}, {{0, 200}, PureRed}};
+        const int triangle[] = {0, 1, 2};
+        SetMesh(corners, triangle);
+    }
+};
+
+class DrawingTest : public testing::Test {
+protected:
+    Testing::TestApplication app;
+    Testing::TestWindow window{app};
+};
+
+TEST_F(DrawingTest, ATapPlaysASkeletonWhoseEventStartsATween) {
+    const auto root = window.ShowSource(R"(View {
+        Plate { anchors.fill: parent; color: "black" }
+        Skeleton { objectName: "Fx"; anchors.centerIn: parent }
+        Plate { objectName: "Target"; width: 100; height: 100; color: "white" }
+        Button { anchors.bottom: parent.bottom; objectName: "Strike" }
+    })");
+    const auto dot = Sprite::FromPixels("Dot", 2, std::vector<std::uint32_t>(4, 0xFFFFFFFF));
+    const auto effect = root->Get<SkeletonGraphic>("Fx");
+    effect->SetData(SkeletonData::Parse("Bolt", R"({
+        "bones": [{"name": "tip"}],
+        "slots": [{"name": "dot", "bone": "tip", "sprite": "Dot", "size": [200, 40], "color": "#FF0000"}],
+        "animations": {"fly": {"bones": {"tip": {"position": [[0, [0, 0]], [1, [100, 400]]]}},
+                               "events": [[0.5, "hit"]]}}})",
+                                        [&](const std::string&) { return dot; }));
+    effect->OnEvent.Set([&](const std::string&) { Tweens::Move(root->Find("Target"), {0, -500}, 1); });
+    root->Get<Button>("Strike")->OnClick.Set([&] { effect->Play("fly"); });
+
+    window.Tap("Strike");
+    app.Advance(0.4F);
+    EXPECT_EQ(window.ColorAt({50, 2110}), Color::White());
+
+    app.Advance(2);
+    EXPECT_EQ(window.ColorAt({720, 1480}), PureRed);
+    EXPECT_EQ(window.ColorAt({640, 1540}), Color::Black());
+    EXPECT_EQ(window.ColorAt({540, 580}), Color::White());
+    EXPECT_EQ(window.FramesDrawnDuring(1), 0);
+}
+
+TEST_F(DrawingTest, AMeshOnAnObjectMadeInCodeIsDrawnFromItsPivotAfterARestartToo) {
+    for (int run = 0; run < 2; ++run) {
+        const auto root = window.ShowSource(R"(View { Plate { anchors.fill: parent; color: "black" } })");
+        SceneObject::Create("Chart", root)->AddComponent<WedgeGraphic>();
+        EXPECT_EQ(window.ColorAt({560, 1220}), PureRed);
+        EXPECT_EQ(window.ColorAt({700, 1220}), Color::Black());
+        app.Restart();
+        window.Open();
+    }
+}
+
+} // namespace
+} // namespace Qingya
