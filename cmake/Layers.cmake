@@ -30,3 +30,7 @@ function(qingya_layer name)
     set_target_properties(qingya_${name} PROPERTIES OPTIMIZE_DEPENDENCIES ON)
     qingya_precompile(qingya_${name})
 endfunction()
+
+add_custom_target(qingya_includes ALL
+    COMMAND ${CMAKE_COMMAND} -DSOURCES=${PROJECT_SOURCE_DIR}/src -P ${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake
+    COMMENT "Checking who includes whom")

@@ -1,0 +1,26 @@
+# Fails the build when a file includes a later layer, or when the toolkit or the sound libraries show
+# outside the engine's sources and private headers. Run as a script, with SOURCES set to src/.
+
+set(rank_platform 0)
+set(rank_framework 1)
+set(rank_config 2)
+set(rank_services 3)
+set(rank_game 4)
+set(rank_adventure 4)
+set(rank_views 5)
+set(rank_app 6)
+
+file(GLOB_RECURSE files RELATIVE ${SOURCES} ${SOURCES}/*.h ${SOURCES}/*.cpp)
+foreach(file IN LISTS files)
+    string(REGEX MATCH "^[a-z]+" layer ${file})
+    file(STRINGS ${SOURCES}/${file} includes REGEX "^#include")
+    foreach(line IN LISTS includes)
+        if(line MATCHES "<(Q[A-Zt]|AL/|sndfile)|/quick/")
+            if(NOT file MATCHES "^platform/.*(\\.cpp$|/quick/|/ClipDecoder\\.h$)")
+                message(SEND_ERROR "src/${file} must leave this to the engine's sources: ${line}")
+            endif()
+        elseif(line MATCHES "\"([a-z]+)/" AND rank_${CMAKE_MATCH_1} GREATER rank_${layer})
+            message(SEND_ERROR "src/${file} reaches into a later layer: ${line}")
+        endif()
+    endforeach()
+endforeach()
