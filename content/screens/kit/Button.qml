@@ -8,6 +8,9 @@ TapArea {
     property string look: "Gold"
     property alias text: label.text
     property alias size: label.size
+    // The room left free beside the caption.
+    property real captionStart: Theme.gap
+    property real captionEnd: Theme.gap
     readonly property string shownLook: interactable ? look : "Grey"
 
     width: 320
@@ -18,7 +21,7 @@ TapArea {
     Label {
         id: label
         objectName: "Text"
-        anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap; bottomMargin: 4 }
+        anchors { fill: parent; leftMargin: button.captionStart; rightMargin: button.captionEnd; bottomMargin: 4 }
         centered: true
         color: ["Gold", "Paper", "Grey"].includes(button.shownLook) ? Theme.darkText : Theme.text
         fontSizeMode: Text.HorizontalFit
