@@ -1,0 +1,211 @@
+#include "game/achievements/AchieveModel.h"
+#include "game/afterlife/Commands.h"
+#include "game/creation/CreateRoleModel.h"
+#include "game/difficulty/DifficultModel.h"
+#include "game/guidance/NewComerModel.h"
+#include "game/helpers/StaticHelper.h"
+#include "game/plots/Commands.h"
+#include "game/plots/StartPlotModel.h"
+#include "game/start/Commands.h"
+#include "game/storage/Events.h"
+#include "game/storage/GameStorageSystem.h"
+#include "game/upgrades/Commands.h"
+#include "game/upgrades/HeavenMainModel.h"
+#include "game/world/WorldModel.h"
+#include "platform/core/Json.h"
+#include "support/game/GameTest.h"
+
+namespace Qingya::Testing {
+namespace {
+
+using namespace GameLogic;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+constexpr const char* RunFile = GameStorageSystem::FileName;
+constexpr const char* UsersFiles[] = {"StartData",           "StartPlotModelData", "NewComerData",
+                                      "HeavenMainModelData", "DifficultData",      "CreateRoleViewModelData"};
+
+using Saves = GameTest;
+
+TEST_F(Saves, TheFirstStartWritesEveryLastingRecord) {
+    Start();
+    const std::pair<const char*, const char*> files[] = {
+        {"StartData", R"({"LastLoginTime":"03/15/2026 12:00:00","uid":"7"})"},
+        {"StartPlotModelData", R"({"_isWatched":false,"uid":"7"})"},
+        {"NewComerData",
+         R"({"IsNewComer":false,"HaveBeenToMainView":false,"HaveBeenToDungeon":false,"uid":"7"})"},
+        {"HeavenMainModelData",
+         R"({"RecordAttr":{"1":0,"2":0},"_watchRemainNum":2,"_dateTime":"03/15/2026 12:00:00",)"
+         R"("OnClickWatchAdTime":"01/01/0001 00:00:00","RecordLunHuiNum":0,"uid":"7"})"},
+        {"DifficultData", R"({"CurSelectDiff":1,"UnlockedDiff":1,"uid":"7"})"},
+        {"CreateRoleViewModelData",
+         R"({"_recordSelectId":[],"_panelIncludeId":null,"_totalComsumNum":0,"_watchRemainNum":3,)"
+         R"("_dateTime":"01/01/0001 00:00:00","_name":"","uid":"7"})"},
+        {"AchieveSaveData",
+         R"({"AchieveUnLockList":[],"ListHeadPortrait":["Head_1"],"CurrShowHeadPortrait":"Head_1"})"},
+        {"ItemSaveData", R"({"Data":{"1":0,"2":200}})"},
+        {RunFile, ""},
+    };
+    for (const char* start : {"first", "second"}) {
+        for (const auto& [name, json] : files) {
+            EXPECT_EQ(ReadSave(name), json) << name << " after the " << start << " start";
+        }
+        Restart();
+    }
+}
+
+TEST_F(Saves, TheRunRecordKeepsItsKeysInOrder) {
+    Start();
+    StartLife();
+    const Json record = ParseJson(ReadSave(RunFile));
+    std::string keys;
+    for (const auto& entry : record.items()) {
+        keys += entry.key() + " ";
+    }
+    EXPECT_EQ(keys,
+              "plots ListPopupAchieve _CurrentBuilding _buildings _combatData Level MaxLevel LastYear "
+              "_dungeons uid _equipments _plotItems _partner UpLevelPartners YearPlotHistory "
+              "_yearPartnerRandomKVP _yearPartnerPlotsHistory _yearMainAndRandomPlots Energy maxEnergy "
+              "Stone MainRoleData GridsAndStatus TreasurePositon Steps TreasureId isGetTreasure OpenTime "
+              "yList _members _treasures _difficult _name Year ");
+    EXPECT_TRUE(record["UpLevelPartners"].is_null());
+    EXPECT_EQ(JsonText(record["_yearMainAndRandomPlots"]), "[-1,-1]");
+    EXPECT_EQ(JsonText(record["_partner"][0]["plot"]),
+              R"({"LastPlotId":0,"PlotHistory":[],"RoundTalkTimes":0})");
+}
+
+TEST_F(Saves, RecordsWithoutAUserAreAdoptedWithTheirContent) {
+    WriteSave("StartData", R"({"LastLoginTime":"01/02/2020 03:04:05"})");
+    WriteSave("StartPlotModelData", R"({"_isWatched":true,"uid":" "})");
+    WriteSave("NewComerData", R"({"IsNewComer":true,"uid":null})");
+    WriteSave("HeavenMainModelData", R"({"RecordAttr":null,"RecordLunHuiNum":4})");
+    WriteSave("DifficultData", R"({"CurSelectDiff":2,"UnlockedDiff":3,"uid":""})");
+    WriteSave("CreateRoleViewModelData", R"({"_recordSelectId":null,"_name":null})");
+    WriteSave("AchieveSaveData", R"({"AchieveUnLockList":null,"ListHeadPortrait":null})");
+    Start();
+    for (const char* name : UsersFiles) {
+        EXPECT_THAT(ReadSave(name), EndsWith(R"("uid":"7"})")) << name;
+    }
+
+    Restart();
+    EXPECT_FALSE(ExitGameEvent::isUsed());
+    EXPECT_EQ(Model<StartModel>().LastLoginTime(), DateTime(2020, 1, 2, 3, 4, 5));
+    EXPECT_TRUE(Model<StartPlotModel>().IsWatched());
+    EXPECT_TRUE(Model<NewComerModel>().IsNewComer());
+    EXPECT_EQ(Model<HeavenMainModel>().RecordLunHuiNUm, 4);
+    EXPECT_EQ(Model<DifficultModel>().CurSelectDiff(), 2);
+    EXPECT_EQ(Model<AchieveModel>().CurrShowHeadPortrait, "Head_1");
+    EXPECT_EQ(BloodStones(), 0);
+}
+
+TEST_F(Saves, AnyOneRecordOfAnotherUserRaisesTheAlarm) {
+    Start();
+    for (const char* name : UsersFiles) {
+        WriteSave(name, R"({"uid":"8"})");
+        Restart();
+        EXPECT_TRUE(ExitGameEvent::isUsed()) << name;
+        WriteSave(name, R"({"uid":"7"})");
+    }
+    Restart();
+    EXPECT_FALSE(ExitGameEvent::isUsed());
+}
+
+TEST_F(Saves, AnotherUsersFilesAreReadButNeverWritten) {
+    Start();
+    StartLife();
+    Model<DifficultModel>().PassCurrentDifficult();
+    const auto readAll = [&] {
+        std::vector<std::string> texts{ReadSave(RunFile)};
+        for (const char* name : UsersFiles) {
+            texts.push_back(ReadSave(name));
+        }
+        return texts;
+    };
+    const auto before = readAll();
+
+    user = "8";
+    app.Clock().Start = app.Clock().Start.AddDays(1);
+    Restart();
+    EXPECT_EQ(Model<DifficultModel>().UnlockedDiff(), 2);
+    auto& storage = System<GameStorageSystem>();
+    EXPECT_TRUE(storage.CheckHasEffectiveData());
+    EXPECT_FALSE(storage.CheckisDataLigle());
+    Send<StartCommand>(DateTime::Now());
+    Send<StartPlotCommand>(true);
+    Model<DifficultModel>().SetCurSelect(2);
+    StartLife();
+    storage.DeleteData();
+    EXPECT_EQ(readAll(), before);
+}
+
+TEST_F(Saves, ARunRecordWithEveryKeyMissingOrNullCanStillBeLivedAndEnded) {
+    Start();
+    StartLife();
+    Json nulls = ParseJson(ReadSave(RunFile));
+    for (Json& value : nulls) {
+        value = nullptr;
+    }
+    for (const std::string& record : {std::string("{}"), JsonText(nulls)}) {
+        WriteSave(RunFile, record);
+        Continue();
+        EXPECT_EQ(System<HeavenSystem>().CalZhenYuanNum(), 0);
+        HearYearsPlots();
+        NextYear();
+        EXPECT_THAT(ReadSave(RunFile), HasSubstr(R"("uid":"7")"));
+        EXPECT_FALSE(ExitGameEvent::isUsed());
+    }
+}
+
+TEST_F(Saves, AnEndedOrUnreadableLifeIsNotOffered) {
+    Start();
+    StartLife();
+    NextYear();
+    auto& storage = System<GameStorageSystem>();
+    storage.DeleteData();
+    EXPECT_FALSE(storage.CheckHasEffectiveData()) << "its backup must not bring it back";
+
+    WriteSave(RunFile, "[]");
+    WriteSave(std::string("_Backup_") + RunFile, R"({"Year":"two"})");
+    EXPECT_FALSE(storage.CheckHasEffectiveData());
+    EXPECT_EQ(app.TakeErrors().size(), 2U);
+    StartLife();
+    EXPECT_TRUE(storage.CheckHasEffectiveData());
+}
+
+TEST_F(Saves, LastingRecordsOutliveTheRowsThatTheyName) {
+    WriteSave("DifficultData", R"({"CurSelectDiff":8,"UnlockedDiff":9})");
+    WriteSave("AchieveSaveData", R"({"AchieveUnLockList":[404]})");
+    WriteSave("HeavenMainModelData", R"({"RecordAttr":{"77":3,"1":50}})");
+    WriteSave("CreateRoleViewModelData",
+              R"({"_recordSelectId":[{"ID":404,"IsSelect":true},{"ID":1001}],"_totalComsumNum":30})");
+    Start();
+    EXPECT_EQ(Model<DifficultModel>().CurSelectDiff(), 3);
+    EXPECT_TRUE(Model<CreateRoleModel>().RecordSelectId.empty());
+    EXPECT_EQ(Model<CreateRoleModel>().TotalComsumNum, 0);
+    EXPECT_THAT(ReadSave("HeavenMainModelData"), HasSubstr(R"({"77":3,"1":50,"2":0})"));
+
+    StartLife();
+    EXPECT_THAT(app.TakeWarnings(), ElementsAre(HasSubstr("achievement 404")));
+    NextYear();
+    Send<ConfirmCommand>();
+    Send<ResetAttrCommand>();
+    EXPECT_EQ(Soul(), 7);
+}
+
+TEST_F(Saves, TheLoginDayMovesOnlyWithTheCalendar) {
+    Start();
+    const DateTime firstStart = Model<StartModel>().LastLoginTime();
+    Send<StartCommand>(DateTime(2026, 3, 15, 23, 59, 59));
+    app.Clock().Start = app.Clock().Start.AddDays(1);
+    Restart();
+    EXPECT_EQ(Model<StartModel>().LastLoginTime(), firstStart) << "so the second day gets its notice";
+
+    Send<StartCommand>(DateTime(2026, 3, 16));
+    Restart();
+    EXPECT_EQ(Model<StartModel>().LastLoginTime(), DateTime(2026, 3, 16));
+}
+
+} // namespace
+} // namespace Qingya::Testing
