@@ -17,11 +17,15 @@ class Combat;
 // The latest battle, and what battles keep between them.
 class CombatModel final : public Velk::AbstractModel, public IWorldModel, public IStorageOperation {
 public:
-    // What a fighter takes from its character or its monster row. Every other attribute starts at 0.
+    // What a fighter takes from its character or its monster row.
     static constexpr std::array CombatAttrTypes{
         cfg::Role::AttrType::ATTK,  cfg::Role::AttrType::CRITICALP, cfg::Role::AttrType::CRITICALV,
         cfg::Role::AttrType::SPEED, cfg::Role::AttrType::DAMAGEP,   cfg::Role::AttrType::MAXHP,
         cfg::Role::AttrType::SHIELD};
+
+    // Bonuses that a character's final values already contain, so that in battle they start at 0.
+    static constexpr std::array ZeroAttrTypes{cfg::Role::AttrType::ATTKP, cfg::Role::AttrType::MAXHPP,
+                                              cfg::Role::AttrType::SHIELDP};
 
     // The battle being fought, or the last one. Never saved.
     std::shared_ptr<Combat> CurrentCombat;

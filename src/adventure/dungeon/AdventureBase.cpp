@@ -2,6 +2,7 @@
 
 #include "adventure/buildings/Events.h"
 #include "adventure/dungeon/DungeonSystem.h"
+#include "adventure/dungeon/DungeonsModel.h"
 #include "adventure/dungeon/Events.h"
 #include "config/ConfigManager.h"
 #include "game/bloodlines/BloodHelper.h"
@@ -50,6 +51,9 @@ Encounter PickEncounter(const cfg::Dungeons::DungeonCfg& dungeon, int line, Figh
     if (type == FighterType::Boss) {
         return {.Monsters = {0, dungeon.BossId, 0}};
     }
+    if (type != FighterType::Common && type != FighterType::Elite) {
+        throw std::invalid_argument("fighterType");
+    }
     const auto* row = Config().DungeonMonster.Get(dungeon.ID, line);
     if (!row) {
         throw std::out_of_range(fmt::format("Dungeon {} has no monsters for line {}", dungeon.ID, line));
@@ -59,7 +63,7 @@ Encounter PickEncounter(const cfg::Dungeons::DungeonCfg& dungeon, int line, Figh
             .Growth = type == FighterType::Elite ? growth * 2 : growth};
 }
 
-void BringIntoReach(AdventureNode& cell) {
+void SetCanOpen(AdventureNode& cell) {
     if (cell.Status == AdventureNodeStatus::Close) {
         cell.Status = AdventureNodeStatus::CanOpen;
     }
@@ -103,7 +107,7 @@ void AdventureBase::Start() {
         }
     }
     if (AdventureNode* start = RandomHelper::Sample(clearCells)) {
-        BringIntoReach(*start);
+        SetCanOpen(*start);
     }
 }
 
@@ -175,7 +179,7 @@ void AdventureBase::ExploreNode(int index) {
     }
     if (NodeElement* element = cell->Node->NodeElement.get(); !element->IsFinish()) {
         if (const auto enemy = EnemyTypeAt(*cell->Node)) {
-            StartCombat(*cell, *enemy); // The cell opens when the battle is won.
+            StartCombat(index, *enemy); // The cell opens when the battle is won.
             return;
         }
         if (auto* red = dynamic_cast<ElementRedMedicine*>(element)) {
@@ -183,8 +187,7 @@ void AdventureBase::ExploreNode(int index) {
         } else if (auto* blue = dynamic_cast<ElementBlueMedicine*>(element)) {
             TakeMedicine(*blue, *_shield, "全体护盾回复50%");
         } else if (auto* box = dynamic_cast<ElementBox*>(element)) {
-            SetTreasure();
-            box->SetOpen();
+            OpenNodeBox(*box);
         } else if (dynamic_cast<ElementTeleport*>(element)) {
             SendEvent(OpenTeleportEvent{.dungeonId = GetDungeonId(), .Index = index});
         }
@@ -201,10 +204,18 @@ void AdventureBase::OpenNode(AdventureNode& cell) {
     SendEvent(OpenDungeonNodeEvent{cell.Index()});
 }
 
-void AdventureBase::SetOpen(AdventureNode& cell) {
+bool AdventureBase::EnterMove() {
+    OnMove();
+    return true;
+}
+
+void AdventureBase::SetOpen(AdventureNode& cell, bool force) {
+    if (!force && cell.Status != AdventureNodeStatus::CanOpen) {
+        return;
+    }
     cell.Status = AdventureNodeStatus::Opened;
     for (const auto& [direction, node] : cell.Node->LinkNodes()) {
-        BringIntoReach(*GetByIndex(node->Index));
+        SetCanOpen(*GetByIndex(node->Index));
     }
 }
 
@@ -213,6 +224,11 @@ void AdventureBase::TakeMedicine(ElementMedicine& medicine, MaxValueRes& pool, s
     medicine.Collect();
     SendEvent(ToastEvent{std::move(toast)});
     SendEvent<RefreshViewEvent>();
+}
+
+void AdventureBase::OpenNodeBox(ElementBox& box) {
+    SetTreasure();
+    box.SetOpen();
 }
 
 void AdventureBase::SetTreasure() {
@@ -225,14 +241,24 @@ void AdventureBase::SetTreasure() {
     treasures->AddTreasure(found.front());
 }
 
-void AdventureBase::StartCombat(const AdventureNode& cell, FighterType fighterType) {
+void AdventureBase::StartCombat(int index, FighterType fighterType) {
     OnMove();
     if (_hp->Value <= 0) {
         return;
     }
-    const Encounter encounter = PickEncounter(Cfg(), cell.Line(), fighterType);
-    GetSystem<CombatSystem>()->CreateNewCombat(_team, encounter.Monsters, _hp, _shield, GetDungeonId(),
-                                               cell.Index(), fighterType, GetTeamClass(), encounter.Growth);
+    const AdventureNode* cell = GetByIndex(index);
+    if (!cell) {
+        SendEvent<ExiteCombatEvent>();
+        SendEvent<ExitDungeonEvent>();
+        GetModel<DungeonsModel>()->SetAdventure(nullptr);
+        return;
+    }
+    if (cell->Status != AdventureNodeStatus::CanOpen || cell->Node->NodeElement->IsFinish()) {
+        return;
+    }
+    const Encounter encounter = PickEncounter(Cfg(), cell->Line(), fighterType);
+    GetSystem<CombatSystem>()->CreateNewCombat(_team, encounter.Monsters, _hp, _shield, GetDungeonId(), index,
+                                               fighterType, GetTeamClass(), encounter.Growth);
     RememberPools();
     SendEvent<StartCombatEvent>();
 }

@@ -38,6 +38,16 @@ public:
     int GetEnterCombatShieldValue() const override { return _enterCombatShieldValue; }
     const std::vector<EquipPtr>& getEquips() const override { return _equips; }
 
+    // Pays for the step and, if the party survives it, sets up a battle with the enemy in that cell.
+    // A cell that the map does not hold ends the run.
+    void StartCombat(int index, FighterType fighterType);
+
+    // Pays for a step without opening anything. Walking is never refused.
+    bool EnterMove();
+
+    // Gives the treasure of a box, if one is left to give, and leaves the box open.
+    void OpenNodeBox(ElementBox& box);
+
 protected:
     Velk::IArchitecture& GetArchitecture() const override;
 
@@ -73,12 +83,11 @@ private:
 
     // Cells.
     void OpenNode(AdventureNode& cell);
-    void SetOpen(AdventureNode& cell);
+    void SetOpen(AdventureNode& cell, bool force = false);
     void TakeMedicine(ElementMedicine& medicine, MaxValueRes& pool, std::string toast);
     void SetTreasure();
 
     // Battles.
-    void StartCombat(const AdventureNode& cell, FighterType fighterType);
     int GrantLoot(FighterType beaten, CombatResultEvent& result);
     void DropEquipment(int count, CombatResultEvent& result);
     void QueueBossTreasure();
