@@ -1,0 +1,62 @@
+#include "views/home/main/MainVewMap.h"
+
+#include "adventure/buildings/BuildingsModel.h"
+#include "adventure/buildings/Commands.h"
+#include "adventure/dungeon/DungeonSystem.h"
+#include "game/helpers/RedDotHelper.h"
+#include "game/helpers/RedDotUI.h"
+#include "game/world/WorldModel.h"
+#include "platform/canvas/Screen.h"
+#include "views/common/SpriteHelper.h"
+
+namespace Qingya::View {
+
+void MainVewMap::SetBuilding(const std::vector<std::shared_ptr<Building>>& buildings) {
+    for (const auto& building : buildings) {
+        Draw(*building);
+    }
+    for (const auto& building : GetModel<BuildingsModel>()->GetBuildings()) {
+        if (const auto* cell = _maps.Find(building->Id())) {
+            (*cell)->SetActive(building->IsShow);
+        }
+    }
+}
+
+void MainVewMap::Draw(const Building& building) {
+    const int id = building.Id();
+    if (!_maps.Find(id)) {
+        _maps[id] = Instantiate(ItemMap, MapRoot);
+    }
+    SceneObject& cell = *_maps.At(id);
+
+    const auto badge = cell.Get<RedDotUI>();
+    badge->Path = RedDotHelper::root + building.Name();
+    badge->init();
+    cell.Get<Text>("Name/Text")->SetText(building.Name());
+    SpriteHelper::SetSprite(SpriteHelper::MainAtlas, building.Icon(), cell.Get<Image>("Building"));
+
+    // The table's positions are for a screen of 1:2, and stretch with any other shape.
+    const Vec2 screen = Screen::Size();
+    cell.SetLocalPosition(
+        {building.Pos().x * screen.x / screen.y * 2, building.Pos().y * (screen.y / screen.x * 0.5F)});
+    cell.Get("Building")->SetAnchoredPosition(building.BuildingPos());
+    cell.Get("Name")->SetAnchoredPosition(building.NamePos());
+
+    cell.Get<Button>("Building")->OnClick.Set([this, id] { Visit(id); });
+    cell.Get("Arrow")->SetActive(id == GetModel<BuildingsModel>()->CurrentBuilding());
+}
+
+void MainVewMap::Visit(int id) {
+    using cfg::Buildings::BuildingType;
+
+    const BuildingType type = GetModel<BuildingsModel>()->GetBuilding(id).BuildingType();
+    if (type != BuildingType::TIANMO && GetModel<WorldModel>()->Stage() == WorldStage::TianMo) {
+        UI().ShowToast(TianMoBlocksToast);
+    } else if (type == BuildingType::LIUDAO && GetSystem<DungeonSystem>()->HasEnterLiuDao()) {
+        UI().ShowToast("轮回塔一年只能挑战一次！");
+    } else {
+        SendCommand<EnterBuildingCommand>(id);
+    }
+}
+
+} // namespace Qingya::View

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/OrderedMap.h"
+#include "views/common/GameView.h"
+
+#include <memory>
+#include <vector>
+
+namespace Qingya::GameLogic {
+class Building;
+}
+
+namespace Qingya::View {
+
+// The answer to whatever the player tries while the demon seal stands.
+inline constexpr const char* TianMoBlocksToast = "击败天魔印中的首领才能继续游戏！";
+
+// The buildings of the valley, with an arrow over the one where the character stands.
+class MainVewMap final : public GameWidget {
+public:
+    // Draws these buildings. A cell is made once, and only hidden when its building leaves the map.
+    void SetBuilding(const std::vector<std::shared_ptr<Building>>& buildings);
+
+private:
+    void Draw(const Building& building);
+    void Visit(int id);
+
+    Handle<SceneObject> ItemMap = Bind("ItemMap");
+    Handle<SceneObject> MapRoot = Bind("MapRoot");
+    OrderedMap<int, Handle<SceneObject>> _maps;
+};
+
+} // namespace Qingya::View

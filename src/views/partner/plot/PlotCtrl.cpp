@@ -1,0 +1,139 @@
+#include "views/partner/plot/PlotCtrl.h"
+
+#include "config/ConfigManager.h"
+#include "game/partners/Partner.h"
+#include "game/plots/BuildingPlotSystem.h"
+#include "game/plots/PartnerPlotSystem.h"
+#include "game/plots/WorldPlotModel.h"
+#include "game/plots/WorldPlotSystem.h"
+#include "game/resources/ResModel.h"
+#include "game/roles/MainCharacterModel.h"
+#include "game/roles/MainRole.h"
+#include "game/world/WorldModel.h"
+#include "platform/core/Numbers.h"
+#include "platform/widgets/Text.h"
+#include "views/common/SpriteHelper.h"
+
+namespace Qingya::View {
+
+using namespace GameLogic;
+using cfg::Plots::PlotEvent;
+
+namespace {
+
+const char* ChoiceColor(bool withinReach) {
+    return withinReach ? "#364059" : "#FF4342";
+}
+
+void ShowChoiceCost(SceneObject& entry, std::string_view icon, int price, int owned) {
+    entry.Get("Content/Res")->SetActive(true);
+    SpriteHelper::SetSprite(SpriteHelper::IconAtlas, icon, entry.Get<Image>("Content/Res/Icon"));
+    const auto number = entry.Get<Text>("Content/Res/Num");
+    number->SetText(std::to_string(price));
+    number->SetColor(Color::Parse(ChoiceColor(owned >= price)).value());
+}
+
+} // namespace
+
+std::optional<PlotData> PlotCtrl::ToData(const IPlotNode* node) {
+    if (!node) {
+        return std::nullopt;
+    }
+    PlotData data{node->Content(), node->EventType()};
+    if (node->NeedSelect()) {
+        const std::size_t count = std::min(node->ListEvent().size(), node->ListSelect().size());
+        for (std::size_t i = 0; i < count; ++i) {
+            data.SelectItems.push_back({node->ListSelect()[i], node->ListEvent()[i]});
+        }
+    }
+    return data;
+}
+
+int PlotCtrl::GetCurrentPlotId() {
+    return GetCurrentPlotNode()->Id();
+}
+
+std::string PlotCtrl::GetSelectCondition(int /*plotChildId*/, int currPlotNum) {
+    const IPlotNode& node = *GetCurrentPlotNode();
+    const auto* need = node.GetAttrSingleNeed();
+    if (node.EventType() != PlotEvent::SelectByAttr || currPlotNum != 0 || !need) {
+        return {};
+    }
+    const float value =
+        Architecture->GetModel<MainCharacterModel>()->MainRole().GetFinalRoleAttrValue(need->Type);
+    return fmt::format("（<color={}>{}：{}</color>）", ChoiceColor(value >= need->Value),
+                       GetAttrName(need->Type), NumberText(need->Value));
+}
+
+std::string PlotCtrl::GetAttrName(AttrType type) {
+    return Config().Attr.GetByKey(type)->Name;
+}
+
+std::optional<PlotData> WorldPlotCtrl::SelectAB(int id) {
+    return ToData(Architecture->GetSystem<WorldPlotSystem>()->SelectNextPlot(_plotModel, id));
+}
+
+std::optional<PlotData> WorldPlotCtrl::NextPlot() {
+    return ToData(Architecture->GetSystem<WorldPlotSystem>()->NextPlot(_plotModel));
+}
+
+const IPlotNode* WorldPlotCtrl::GetCurrentPlotNode() {
+    return Architecture->GetSystem<WorldPlotSystem>()->GetCurrentPlot(_plotModel);
+}
+
+std::string WorldPlotCtrl::GetTitle() {
+    return fmt::format("第{}年", Architecture->GetModel<WorldModel>()->Year());
+}
+
+std::optional<PlotData> BuildingPlotCtrl::SelectAB(int id) {
+    return ToData(Architecture->GetSystem<BuildingPlotSystem>()->SelectAB(_plot, id));
+}
+
+std::optional<PlotData> BuildingPlotCtrl::NextPlot() {
+    return ToData(Architecture->GetSystem<BuildingPlotSystem>()->NextPlot(_plot));
+}
+
+const IPlotNode* BuildingPlotCtrl::GetCurrentPlotNode() {
+    return Architecture->GetSystem<BuildingPlotSystem>()->GetCurrentPlot(_plot);
+}
+
+std::string BuildingPlotCtrl::GetTitle() {
+    return Config().PlotSubBuilding[GetCurrentPlotId()].Title;
+}
+
+std::optional<PlotData> PartnerPlotCtrl::SelectAB(int id) {
+    return ToData(Architecture->GetSystem<PartnerPlotSystem>()->SelectAB(_partner->plot, id));
+}
+
+std::optional<PlotData> PartnerPlotCtrl::NextPlot() {
+    return ToData(Architecture->GetSystem<PartnerPlotSystem>()->NextPlot(_partner->plot));
+}
+
+const IPlotNode* PartnerPlotCtrl::GetCurrentPlotNode() {
+    return Architecture->GetSystem<PartnerPlotSystem>()->GetCurrentPlot(_partner->plot);
+}
+
+std::string PartnerPlotCtrl::GetTitle() {
+    return Config().PlotPartner[GetCurrentPlotId()].PartnerId_Ref->Name;
+}
+
+std::string PartnerPlotCtrl::GetPortrait() {
+    return _partner->GetIcon();
+}
+
+void PartnerPlotCtrl::SetCost(SceneObject& entry, int selectId) {
+    if (GetCurrentPlotNode()->EventType() != PlotEvent::SelectA) {
+        return;
+    }
+    // An entry has room for one cost, so the last one stands.
+    const ResModel& res = *Architecture->GetModel<ResModel>();
+    for (const auto& cost : Config().PlotPartner[selectId].Cost) {
+        if (const auto* energy = cost->As<cfg::Plots::CostEnergy>()) {
+            ShowChoiceCost(entry, "Huobi_1004", energy->Num, res.Energy.Value);
+        } else if (const auto* stone = cost->As<cfg::Plots::CostStone>()) {
+            ShowChoiceCost(entry, "Huobi_1003", stone->Num, res.Stone.Value);
+        }
+    }
+}
+
+} // namespace Qingya::View
