@@ -1,0 +1,168 @@
+import QtQuick
+import kit
+
+View {
+    component Overlay: Item {
+        anchors.fill: parent
+        visible: false
+
+        Plate { anchors.fill: parent; color: Theme.ink; opacity: 0.6 }
+    }
+    component Choices: Row {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 80 }
+        spacing: Theme.margin
+    }
+
+    Backdrop { sprite: "Title" }
+    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 220; sprite: "Logo" }
+
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 620
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(Theme.ink, 0) }
+            GradientStop { position: 0.5; color: Qt.alpha(Theme.ink, 0.8) }
+            GradientStop { position: 1; color: Theme.ink }
+        }
+    }
+    Label {
+        objectName: "TxtTips"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 250 }
+        centered: true
+    }
+    Bar {
+        objectName: "Slider"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 186 }
+        width: 860
+        look: "Gold"
+        visible: false
+    }
+    Label {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 72 }
+        color: Theme.muted
+        size: Theme.small
+        text: "山中岁月长，莫忘起身歇一歇"
+    }
+
+    Item {
+        objectName: "LoginView"
+        anchors.fill: parent
+        visible: false
+
+        Column {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 340 }
+            spacing: Theme.gap
+
+            Button { objectName: "BtnWechat"; width: 520; height: 140; look: "Jade"; text: "微信登录" }
+            Button { objectName: "BtnVisitor"; width: 520; height: 140; size: Theme.title; text: "游客登录" }
+        }
+    }
+
+    Overlay {
+        objectName: "PrivacyView"
+
+        Dialog {
+            anchors.verticalCenterOffset: 120
+            height: 860
+            closable: false
+            title: "入山之前"
+
+            Label {
+                x: 90
+                y: 136
+                width: parent.width - 2 * x
+                lineHeight: 1.3
+                text: "欢迎来到青崖。这是一款单机游戏，存档只留在你的电脑上。\n开始之前，请阅读并同意："
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 420
+                spacing: Theme.margin
+
+                Button { objectName: "BtnUser"; width: 356; look: "Ink"; size: Theme.body; text: "《用户协议》" }
+                Button { objectName: "BtnPrivacy"; width: 356; look: "Ink"; size: Theme.body; text: "《隐私政策》" }
+            }
+            Divider { anchors.horizontalCenter: parent.horizontalCenter; y: 580; width: 760 }
+            Choices {
+                Button { objectName: "BtnCancel"; width: 356; look: "Paper"; text: "不同意" }
+                Button { objectName: "BtnOk"; width: 356; text: "同意" }
+            }
+        }
+    }
+
+    TapArea {
+        objectName: "BtnAgeTips"
+        anchors { right: parent.right; top: parent.top; margins: 36 }
+        width: 184
+        height: 148
+        sprite: "Kit[CardInk]"
+
+        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 12; color: Theme.gold; size: Theme.title; text: "12+" }
+        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 86; size: Theme.small; text: "适龄提示" }
+    }
+
+    Overlay {
+        objectName: "ConfirmView"
+
+        Dialog {
+            height: message.height + 380
+            closable: false
+            title: "提示"
+
+            ScrollView {
+                id: message
+                objectName: "Scroll"
+                x: 80
+                y: 124
+                width: parent.width - 2 * x
+                height: Math.min(words.height, 900)
+
+                Label {
+                    id: words
+                    objectName: "TxtContent"
+                    width: parent.width
+                    height: Math.max(implicitHeight, 200)
+                    centered: true
+                    lineHeight: 1.2
+                }
+            }
+            Choices {
+                Button { objectName: "BtnCancel"; look: "Paper" }
+                Button { objectName: "BtnOk" }
+            }
+        }
+    }
+
+    Overlay {
+        objectName: "PageView"
+
+        Panel {
+            anchors.centerIn: parent
+            width: 980
+            height: 1640
+            paper: true
+
+            ScrollView {
+                objectName: "Scroll"
+                anchors { fill: parent; margins: 84; rightMargin: 60; bottomMargin: 236 }
+
+                Label { objectName: "TxtContent"; width: parent.width - Theme.gap; color: Theme.darkText; lineHeight: 1.15 }
+            }
+            Choices {
+                Button { objectName: "BtnOk" }
+            }
+        }
+    }
+
+    Label {
+        objectName: "DebugBanner"
+        anchors.centerIn: parent
+        width: 600
+        height: 60
+        centered: true
+        color: "#FF0000"
+        size: 60
+        text: "当前不是生产环境"
+        visible: false
+    }
+}
