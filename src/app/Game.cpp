@@ -1,19 +1,26 @@
 #include "app/Game.h"
 
-#include "platform/assets/AssetCatalog.h"
-#include "platform/canvas/Template.h"
+#include "framework/frame/PersistentManager.h"
+#include "framework/manager/SpriteAtlasBindingManager.h"
+#include "game/start/GameStart.h"
 #include "platform/scene/Scenes.h"
+#include "services/loader/Loader.h"
+#include "services/local/LocalBackend.h"
+#include "services/platform/PluginBridgeService.h"
 
 namespace Qingya {
 
 void StartGame() {
+    Services::LocalBackend::Install();
+
+    Velk::PersistentManager::OnInitialized();
+    Velk::SpriteAtlasBindingManager::OnInitialized();
+
     Scenes& scenes = Global<Scenes>();
-    scenes.Register("Loader", [] {
-        if (const auto screen = Assets().LoadNow<Template>("Loader")) {
-            screen->Instantiate();
-        }
-    });
-    scenes.Load("Loader");
+    scenes.Register(Services::Loader::SceneName, &Services::Loader::BuildScene);
+    scenes.Register(GameLogic::GameStart::SceneName, &GameLogic::GameStart::BuildScene);
+    scenes.Load(Services::Loader::SceneName);
+    Services::PluginBridgeService::OnAfterSceneLoad();
 }
 
 } // namespace Qingya

@@ -55,7 +55,7 @@
 #include "game/upgrades/HeavenMainSystem.h"
 #include "game/world/WorldModel.h"
 #include "game/world/WorldSystem.h"
-#include "services/ads/IAd.h"
+#include "services/ads/TopOnAd.h"
 #include "services/crosspromo/IPushGame.h"
 
 namespace Qingya::GameLogic {
@@ -85,7 +85,7 @@ void DravArchitecture::RegisterUtilities() {
     const auto& chosen = Global<ChosenSaveStore>().Store;
     auto& saves =
         RegisterUtility<Velk::IGameSave>(chosen ? chosen : std::make_shared<Velk::UniversalSaveManager>());
-    RegisterUtility<Services::IAd>(std::make_shared<Services::DefaultAd>());
+    RegisterUtility<Services::IAd>(std::make_shared<Services::TopOnAd>());
     RegisterUtility<Services::IPushGame>(std::make_shared<Services::DefaultPushGame>());
     RegisterUtility(std::make_shared<OutSideGameStorageUtility>(saves));
 }

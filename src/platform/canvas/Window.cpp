@@ -94,6 +94,13 @@ void Window::Run() {
         untilIdle.setRemainingTime(TimeUntilIdle);
         keepPace();
     });
+    QObject::connect(&Stage::Current()->View(), &QWindow::windowStateChanged, &ticker,
+                     [paused = false](Qt::WindowState state) mutable {
+                         if (paused != (state == Qt::WindowMinimized)) {
+                             paused = !paused;
+                             Log::Guarded([&] { App().OnPause(paused); });
+                         }
+                     });
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const std::chrono::duration<float> elapsed = std::chrono::nanoseconds(sinceLastFrame.nsecsElapsed());
         sinceLastFrame.start();

@@ -69,6 +69,7 @@ public:
     static Application* Current();
 
     const ApplicationSettings& Settings() const { return _settings; }
+    void SetWebTransport(std::shared_ptr<WebTransport> web) { _settings.Web = std::move(web); }
 
     // Frames. A listener's failure is logged and the frame goes on.
     void Step(float realSeconds);
@@ -83,6 +84,9 @@ public:
     bool IsQuitRequested() const { return _quitRequested; }
     bool IsQuitting() const { return _quitting; }
     CallbackList<> OnQuit;
+
+    // The window was minimised (true) or brought back. Frames go on meanwhile.
+    CallbackList<bool> OnPause;
 
     CallbackList<LogLevel, std::string_view> OnLog;
 
