@@ -7,6 +7,7 @@
 #include "services/loader/Loader.h"
 #include "services/local/LocalBackend.h"
 #include "services/platform/PluginBridgeService.h"
+#include "views/Registration.h"
 
 namespace Qingya {
 
@@ -15,6 +16,8 @@ void StartGame() {
 
     Velk::PersistentManager::OnInitialized();
     Velk::SpriteAtlasBindingManager::OnInitialized();
+
+    View::RegisterViews();
 
     Scenes& scenes = Global<Scenes>();
     scenes.Register(Services::Loader::SceneName, &Services::Loader::BuildScene);

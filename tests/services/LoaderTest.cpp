@@ -1,5 +1,5 @@
 #include "LoaderFixture.h"
-#include "framework/utils/TimeUtil.h"
+#include "platform/core/Files.h"
 #include "services/analytics/AnalyticsSetting.h"
 #include "services/cloud/TapTapService.h"
 #include "services/loader/LoaderSetting.h"
@@ -55,7 +55,9 @@ TEST_F(LoaderTest, FirstLaunchTakesTwoTapsAndTheSecondNoneWithoutAnyNetwork) {
     window.Tap("游客登录");
     ASSERT_TRUE(GetsIntoGame());
     const std::string login = Prefs().GetString("Velk.Login");
-    EXPECT_EQ(login, R"({"userId":10001,"authId":"","unionId":null,"authSource":0,"createAtChannel":1000,"createAtUnixTime":1773547200})");
+    EXPECT_EQ(
+        login,
+        R"({"userId":10001,"authId":"","unionId":null,"authSource":0,"createAtChannel":1000,"createAtUnixTime":1773547200})");
 
     app.Clock().Start = app.Clock().Start.AddDays(3);
     launchAsShipped();
@@ -71,7 +73,8 @@ TEST_F(LoaderTest, NothingIsSentBeforeTheAgreementAndDecliningQuits) {
     Prefs().SetInt("Velk.Agreement", 2);
     Launch();
     app.Advance(1);
-    for (const auto& [button, words] : {std::pair{"BtnUser", "无需注册"}, {"BtnPrivacy", "不连接网络"}, {"BtnAgeTips", "十二周岁"}}) {
+    for (const auto& [button, words] :
+         {std::pair{"BtnUser", "无需注册"}, {"BtnPrivacy", "不连接网络"}, {"BtnAgeTips", "十二周岁"}}) {
         window.Tap(button);
         EXPECT_TRUE(window.Shows(words));
         window.Tap("PageView/BtnOk");
@@ -101,7 +104,9 @@ TEST_F(LoaderTest, NetworkPopupGoesWhenTheNetworkComesBack) {
 }
 
 TEST_F(LoaderTest, AnOptionalUpdateOpensItsLinkAndCanBeSkipped) {
-    cloud->Answer("GetVersion", R"({"info":{"versionName":"9.0.0","url":"https://get.test/","content":" ","btnOkText":"\u3000"}})");
+    cloud->Answer(
+        "GetVersion",
+        R"({"info":{"versionName":"9.0.0","url":"https://get.test/","content":" ","btnOkText":"\u3000"}})");
     LaunchLoggedIn();
     ASSERT_TRUE(ComesToShow("发现新版本，赶快下载吧！"));
     window.Tap("更新");
@@ -112,7 +117,8 @@ TEST_F(LoaderTest, AnOptionalUpdateOpensItsLinkAndCanBeSkipped) {
 }
 
 TEST_F(LoaderTest, AnUpdateLinkThatIsNoWebAddressIsNotOpened) {
-    cloud->Answer("GetVersion", R"({"info":{"versionName":"9.0.0","url":"file:///bin/sh","btnOkText":"去看看"}})");
+    cloud->Answer("GetVersion",
+                  R"({"info":{"versionName":"9.0.0","url":"file:///bin/sh","btnOkText":"去看看"}})");
     LaunchLoggedIn();
     ASSERT_TRUE(ComesToShow("去看看"));
     window.Tap("去看看");
@@ -121,7 +127,8 @@ TEST_F(LoaderTest, AnUpdateLinkThatIsNoWebAddressIsNotOpened) {
 
 TEST_F(LoaderTest, AFailedOrEmptyLoginCanBeTriedAgain) {
     ComeToLoginPanel();
-    for (const auto& [reply, message] : {std::pair{R"({"errorCode":77,"errorMessage":"客满"})", "77\n客满"}, {"{}", "Fail\n无效的用户 ID"}}) {
+    for (const auto& [reply, message] : {std::pair{R"({"errorCode":77,"errorMessage":"客满"})", "77\n客满"},
+                                         {"{}", "Fail\n无效的用户 ID"}}) {
         cloud->Answer("CreateUser", reply);
         window.Tap("游客登录");
         ASSERT_TRUE(ComesToShow(message));
@@ -164,11 +171,14 @@ TEST_F(LoaderTest, TheHiddenLoginButtonGoesThroughItsBridge) {
     WeChatSDKManager::Instance()->LoginCallback("code");
     ASSERT_TRUE(ComesToShow("正在初始化SDK"));
     EXPECT_THAT(cloud->Calls("GetWeChatSdkData"), ElementsAre(R"({"code":"code"})"));
-    EXPECT_THAT(cloud->Calls("CreateUser"), ElementsAre(R"({"authSource":1,"authId":"open","unionId":null,"channel":1001,"platform":1})"));
+    EXPECT_THAT(
+        cloud->Calls("CreateUser"),
+        ElementsAre(R"({"authSource":1,"authId":"open","unionId":null,"channel":1001,"platform":1})"));
 }
 
 TEST_F(LoaderTest, OnlyAPositiveLegacyIdReplacesTheRecord) {
-    for (const auto& [legacy, userId] : {std::pair{"77", 77}, {"0", 42}, {"-3", 42}, {"abc", 42}, {" ", 42}}) {
+    for (const auto& [legacy, userId] :
+         {std::pair{"77", 77}, {"0", 42}, {"-3", 42}, {"abc", 42}, {" ", 42}}) {
         SCOPED_TRACE(legacy);
         Restart();
         cloud->Hold("QueryUser");
@@ -188,14 +198,18 @@ TEST_F(LoaderTest, ADamagedRecordLeadsToTheLoginPanel) {
 }
 
 TEST_F(LoaderTest, TheAccountCheckRefreshesTheRecordButKeepsItsUnionId) {
-    cloud->Answer("QueryUser", R"({"authSource":2,"authId":"new","unionId":"theirs","channel":7,"createAtUnixTime":99})");
+    cloud->Answer("QueryUser",
+                  R"({"authSource":2,"authId":"new","unionId":"theirs","channel":7,"createAtUnixTime":99})");
     LaunchLoggedIn({.userId = 42, .authId = "old", .unionId = "mine"});
     ASSERT_TRUE(GetsIntoGame());
-    EXPECT_EQ(Prefs().GetString("Velk.Login"), R"({"userId":42,"authId":"new","unionId":"mine","authSource":2,"createAtChannel":7,"createAtUnixTime":99})");
+    EXPECT_EQ(
+        Prefs().GetString("Velk.Login"),
+        R"({"userId":42,"authId":"new","unionId":"mine","authSource":2,"createAtChannel":7,"createAtUnixTime":99})");
 }
 
 TEST_F(LoaderTest, ARefusedAccountCanOnlyQuit) {
-    for (const auto& [reply, message] : {std::pair{R"({"errorCode":-1})", "检验失败"}, {R"({"errorCode":404})", "Not Found"}}) {
+    for (const auto& [reply, message] :
+         {std::pair{R"({"errorCode":-1})", "检验失败"}, {R"({"errorCode":404})", "Not Found"}}) {
         Restart();
         cloud->Answer("QueryUser", reply);
         LaunchLoggedIn();
@@ -213,28 +227,33 @@ TEST_F(LoaderTest, StartsTheKitsInOrderAndWaitsForCompliance) {
     LaunchLoggedIn();
     ASSERT_TRUE(ComesToShow("正在初始化SDK"));
     EXPECT_THAT(kits->TakeCalls(),
-                ElementsAre("crash.debug false", "crash.configure Channel_1001 1.0.0 42 0", "crash.init crashId",
-                            "crash.handler", "analytics.log false", "analytics.start statsKey Channel_1001",
-                            "compliance.init qingya false false 1", "compliance.start 42"));
+                ElementsAre("crash.debug false", "crash.configure Channel_1001 1.0.0 42 0",
+                            "crash.init crashId", "crash.handler", "analytics.log false",
+                            "analytics.start statsKey Channel_1001", "compliance.init qingya false false 1",
+                            "compliance.start 42"));
 
     kits->Compliance(1030, "");
     kits->Compliance(9002, "");
     EXPECT_FALSE(GetsIntoGame());
-    EXPECT_THAT(kits->TakeCalls(), ElementsAre("compliance.init qingya false false 1", "compliance.start 42"));
+    EXPECT_THAT(kits->TakeCalls(),
+                ElementsAre("compliance.init qingya false false 1", "compliance.start 42"));
     kits->Compliance(500, "");
     EXPECT_TRUE(GetsIntoGame());
 
     App().OnPause(true);
     App().OnPause(false);
     app.Restart();
-    EXPECT_THAT(kits->TakeCalls(), ElementsAre("compliance.enter", "compliance.leave", "compliance.enter", "compliance.exit"));
+    EXPECT_THAT(kits->TakeCalls(),
+                ElementsAre("compliance.enter", "compliance.leave", "compliance.enter", "compliance.exit"));
 }
 
 TEST_F(LoaderTest, ReportsRetentionOnceADayByTheServersClock) {
     // The account was made at 23:00 local time on 1 May; the device's clock stands in March.
     const std::pair<const char*, std::vector<std::string>> launches[] = {
-        {"2026-05-01T23:30:00+08:00", {"Login"}},           {"2026-05-02T00:30:00+08:00", {"Login", "Twice"}},
-        {"2026-05-02T20:00:00+08:00", {"Login"}},           {"2026-05-03T09:00:00+08:00", {"Login", "Thrice"}},
+        {"2026-05-01T23:30:00+08:00", {"Login"}},
+        {"2026-05-02T00:30:00+08:00", {"Login", "Twice"}},
+        {"2026-05-02T20:00:00+08:00", {"Login"}},
+        {"2026-05-03T09:00:00+08:00", {"Login", "Thrice"}},
         {"2026-05-07T09:00:00+08:00", {"Login", "SevenTimes"}}};
     for (const auto& [now, events] : launches) {
         Restart();

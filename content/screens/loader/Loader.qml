@@ -3,10 +3,12 @@ import kit
 
 View {
     component Overlay: Item {
+        property alias shade: plate.opacity
+
         anchors.fill: parent
         visible: false
 
-        Plate { anchors.fill: parent; color: Theme.ink; opacity: 0.6 }
+        Plate { id: plate; anchors.fill: parent; opacity: 0.5 }
     }
     component Choices: Row {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 80 }
@@ -50,7 +52,7 @@ View {
         visible: false
 
         Column {
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 340 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 170 }
             spacing: Theme.gap
 
             Button { objectName: "BtnWechat"; width: 520; height: 140; look: "Jade"; text: "微信登录" }
@@ -60,9 +62,10 @@ View {
 
     Overlay {
         objectName: "PrivacyView"
+        shade: 0.12
 
         Dialog {
-            anchors.verticalCenterOffset: 120
+            anchors.verticalCenterOffset: 400
             height: 860
             closable: false
             title: "入山之前"
@@ -88,17 +91,6 @@ View {
                 Button { objectName: "BtnOk"; width: 356; text: "同意" }
             }
         }
-    }
-
-    TapArea {
-        objectName: "BtnAgeTips"
-        anchors { right: parent.right; top: parent.top; margins: 36 }
-        width: 184
-        height: 148
-        sprite: "Kit[CardInk]"
-
-        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 12; color: Theme.gold; size: Theme.title; text: "12+" }
-        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 86; size: Theme.small; text: "适龄提示" }
     }
 
     Overlay {
@@ -131,6 +123,17 @@ View {
                 Button { objectName: "BtnOk" }
             }
         }
+    }
+
+    TapArea {
+        objectName: "BtnAgeTips"
+        anchors { right: parent.right; top: parent.top; margins: 36 }
+        width: 184
+        height: 148
+        sprite: "Kit[CardInk]"
+
+        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 12; color: Theme.gold; size: Theme.title; text: "12+" }
+        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 86; size: Theme.small; text: "适龄提示" }
     }
 
     Overlay {

@@ -31,6 +31,7 @@ public:
     static ApplicationSettings ClientSettings();
 
     // Steps frames while the network works, which takes real time.
+    static void StepUntil(TestApplication& application, const std::function<bool()>& condition);
     template <class T>
     static T Await(TestApplication& application, Task<T> task) {
         const Future<T> result = Spawn(App(), std::move(task));
@@ -40,8 +41,6 @@ public:
 
 private:
     struct Running;
-
-    static void StepUntil(TestApplication& application, const std::function<bool()>& condition);
 
     std::unique_ptr<Running> _running;
 };

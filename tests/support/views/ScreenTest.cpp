@@ -1,6 +1,7 @@
 #include "support/views/ScreenTest.h"
 
 #include "game/helpers/StaticHelper.h"
+#include "services/local/LocalBackend.h"
 #include "views/Registration.h"
 
 #include <cstdlib>
@@ -10,6 +11,7 @@ namespace {
 
 void FinishStartUp() {
     GameLogic::StaticHelper::Instance().BFreeAD = true;
+    Services::LocalBackend::Install();
     View::RegisterViews();
 }
 
