@@ -1,41 +1,115 @@
 import QtQuick
 import kit
 
+// A hanging scroll. The reward toasts rise from the middle of the screen, so that is where the painting is,
+// and the words keep below it.
 View {
-    mask: View.Custom
+    mask: View.Transparency
+    raycastTarget: true
     useOpenAnimation: true
 
-    Panel {
-        objectName: "Page"
-        anchors.centerIn: parent
-        width: 980
-        height: 1200
-        paper: true
+    // The role panel stays in the light, since the story changes it.
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.12; color: "#200B1417" }
+            GradientStop { position: 0.24; color: "#B00B1417" }
+            GradientStop { position: 1; color: "#D80B1417" }
+        }
+    }
 
-        Portrait { objectName: "Speaker"; y: -200 }
-        Banner { objectName: "Title" }
-        Label { objectName: "Plot"; x: 80; y: 140; width: 820; color: Theme.darkText }
-        Column { objectName: "Options"; x: 80; y: 700 }
-        Label { objectName: "TextNext"; x: 400; y: 1080; color: Theme.darkMuted; text: "点击继续" }
+    Picture {
+        id: page
+        objectName: "Page"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height / 2 - 704
+        width: 1040
+        height: plot.y + plot.height + (options.visible ? 84 : 144)
+        sprite: "Kit[Scroll]"
+
+        Picture {
+            id: scene
+            objectName: "Scene"
+            x: 64
+            y: 60
+            width: parent.width - 2 * x
+            height: 680
+            fit: Picture.Cover
+        }
+        Picture { anchors.fill: scene; sprite: "Kit[SceneMist]" }
+        Portrait {
+            objectName: "Speaker"
+            anchors { horizontalCenter: scene.horizontalCenter; bottom: scene.bottom; bottomMargin: 64 }
+            width: 440
+        }
+        Banner {
+            id: title
+            objectName: "Title"
+            anchors { horizontalCenter: scene.horizontalCenter; verticalCenter: scene.bottom; verticalCenterOffset: -24 }
+        }
+        Label {
+            id: plot
+            objectName: "Plot"
+            anchors { top: title.bottom; topMargin: 28; horizontalCenter: parent.horizontalCenter }
+            width: 820
+            height: Math.max(implicitHeight, 270)
+            color: Theme.darkText
+            lineHeight: 1.28
+            size: 43
+        }
+        Label {
+            objectName: "TextNext"
+            anchors { right: plot.right; rightMargin: 44; bottom: parent.bottom; bottomMargin: 84 }
+            color: Theme.darkMuted
+            size: Theme.small
+            text: "轻触继续"
+
+            Picture {
+                anchors { left: parent.right; leftMargin: 4; verticalCenter: parent.verticalCenter }
+                width: 40
+                height: 40
+                sprite: "Kit[Pointer]"
+            }
+        }
+        Column {
+            id: options
+            objectName: "Options"
+            anchors { top: parent.bottom; topMargin: 24; horizontalCenter: parent.horizontalCenter }
+            spacing: 14
+        }
     }
     TapArea { objectName: "BtnNext"; anchors.fill: parent }
+
     Template {
         objectName: "ItemOption"
 
         Button {
-            width: 820
+            width: 980
+            height: Math.max(124, words.height + 44)
             look: "Paper"
 
             Row {
                 objectName: "Content"
-                anchors.centerIn: parent
+                anchors { centerIn: parent; verticalCenterOffset: -3 }
+                spacing: 16
 
-                Label { objectName: "Text"; color: Theme.darkText }
+                Label {
+                    id: words
+                    objectName: "Text"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, 860 - (cost.visible ? cost.width + parent.spacing : 0))
+                    centered: true
+                    color: Theme.darkText
+                    size: 40
+                }
                 Row {
+                    id: cost
                     objectName: "Res"
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: false
 
-                    Picture { objectName: "Icon"; width: 56; height: 56 }
-                    Label { objectName: "Num" }
+                    Picture { objectName: "Icon"; width: 64; height: 64 }
+                    Label { objectName: "Num"; anchors.verticalCenter: parent.verticalCenter; size: 40 }
                 }
             }
         }

@@ -4,13 +4,8 @@
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "views/common/GameView.h"
 #include "views/home/main/MainVewMap.h"
+#include "views/home/main/RewardAnnouncer.h"
 #include "views/home/role_panel/MainViewRole.h"
-
-namespace Qingya::GameLogic {
-class IPlotNode;
-struct RewardAttrInfo;
-struct ShowRewardStoneOrEnergyEvent;
-} // namespace Qingya::GameLogic
 
 namespace Qingya::View {
 
@@ -21,6 +16,7 @@ struct MainViewParam : Velk::UIViewParam {
 struct MainViewController final : Velk::UIController {
     Handle<View::MainViewRole> MainViewRole = Bind("RolePanel");
     Handle<View::MainVewMap> MainVewMap = Bind("Map");
+    Handle<RewardAnnouncer> Announcer = Bind();
     Handle<Text> Year = Bind("Year/Text");
 
     Handle<Button> BtnNextYear = Bind("BtnNextYear");
@@ -65,6 +61,7 @@ public:
     static void OnBtnRuleClick();
     static void OnMoreGameBtnClick();
     void OnBtnAddEnergyClick();
+    // Pays for the video, and closes the dialog that offered it.
     void GetAdRewardEnergy();
 
     void SetLuPinBtnStatus(bool isIng);
@@ -76,24 +73,17 @@ private:
 
     void ListenToYear();
     void ListenToMap();
-    void ListenToRewards();
-    void ListenToAdventures();
+    void ListenToPopUps();
 
     // Full-screen effects.
     Task<> PlayYearChange();
     Task<> PlayDemonSeal();
-    void ShowEffect();
-
-    // What a story step cost and gave.
-    void ShowRewardAndCost(const IPlotNode& node);
-    void ShowStoneOrEnergy(const ShowRewardStoneOrEnergyEvent& event);
-    Task<> ShowAttrToasts(std::vector<RewardAttrInfo> rewards);
+    SkeletonGraphic& ShowEffect();
 
     std::optional<int> AdEnergyThisYear();
 
-    LatestRequest _effect;
+    LatestRequest _demonSeal;
     bool _isWatchAd = false; // this year's video has been watched
-    int _showToastNum = 0;   // groups of three attribute toasts still to come
 };
 
 } // namespace Qingya::View

@@ -33,7 +33,7 @@ public:
     static constexpr Velk::UIViewInfoAttribute Info{"SettingView"};
 
     void UseRedeemCode();
-    void OnMusicChange(bool on);
+    static void OnMusicChange(bool on);
     void OnMusicEffectChange(bool on);
 
 private:

@@ -1,5 +1,6 @@
 #include "views/partner/plot/PlotCtrl.h"
 
+#include "adventure/buildings/BuildingsModel.h"
 #include "config/ConfigManager.h"
 #include "game/partners/Partner.h"
 #include "game/plots/BuildingPlotSystem.h"
@@ -14,12 +15,16 @@
 #include "platform/widgets/Text.h"
 #include "views/common/SpriteHelper.h"
 
+#include <array>
+
 namespace Qingya::View {
 
 using namespace GameLogic;
 using cfg::Plots::PlotEvent;
 
 namespace {
+
+constexpr std::array SeasonScenes{"Winter", "Spring", "Summer", "Autumn"};
 
 const char* ChoiceColor(bool withinReach) {
     return withinReach ? "#364059" : "#FF4342";
@@ -53,6 +58,11 @@ int PlotCtrl::GetCurrentPlotId() {
     return GetCurrentPlotNode()->Id();
 }
 
+std::string PlotCtrl::GetScene() {
+    const BuildingsModel& buildings = *Architecture->GetModel<BuildingsModel>();
+    return buildings.GetBuilding(buildings.CurrentBuilding()).BackGroundIcon();
+}
+
 std::string PlotCtrl::GetSelectCondition(int /*plotChildId*/, int currPlotNum) {
     const IPlotNode& node = *GetCurrentPlotNode();
     const auto* need = node.GetAttrSingleNeed();
@@ -83,6 +93,11 @@ const IPlotNode* WorldPlotCtrl::GetCurrentPlotNode() {
 
 std::string WorldPlotCtrl::GetTitle() {
     return fmt::format("第{}年", Architecture->GetModel<WorldModel>()->Year());
+}
+
+std::string WorldPlotCtrl::GetScene() {
+    const auto year = static_cast<std::size_t>(Architecture->GetModel<WorldModel>()->Year());
+    return SeasonScenes[year % SeasonScenes.size()];
 }
 
 std::optional<PlotData> BuildingPlotCtrl::SelectAB(int id) {

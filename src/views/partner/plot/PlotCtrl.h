@@ -53,6 +53,8 @@ public:
     virtual const GameLogic::IPlotNode* GetCurrentPlotNode() = 0;
     int GetCurrentPlotId();
     virtual std::string GetTitle() = 0;
+    // The key of the picture above it: the place where the character stands, unless the family has its own.
+    virtual std::string GetScene();
     // The speaker's sprite name; empty when the story is narrated.
     virtual std::string GetPortrait() { return {}; }
 
@@ -78,6 +80,7 @@ public:
     std::optional<PlotData> NextPlot() override;
     const GameLogic::IPlotNode* GetCurrentPlotNode() override;
     std::string GetTitle() override;
+    std::string GetScene() override;
 
 private:
     GameLogic::WorldPlotModel& _plotModel;

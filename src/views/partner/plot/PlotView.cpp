@@ -23,6 +23,12 @@ void PlotView::OnCreate() {
 void PlotView::OnShow() {
     _plotCtrl = Param().PlotCtrl;
     _plotCtrl->Architecture = &GetArchitecture();
+
+    _controller->Scene->SetSprite(_plotCtrl->GetScene());
+    const std::string portrait = _plotCtrl->GetPortrait();
+    _controller->Speaker->SetActive(!portrait.empty());
+    SpriteHelper::SetSprite(SpriteHelper::PartnerIcon, portrait, _controller->SpeakerIcon);
+
     ShowPlot(_plotCtrl->GetCurrentPlot());
 }
 
@@ -44,10 +50,6 @@ void PlotView::ShowPlot(const std::optional<PlotData>& plot) {
     }
 
     _controller->Year->SetText(_plotCtrl->GetTitle());
-    const std::string portrait = _plotCtrl->GetPortrait();
-    _controller->Speaker->SetActive(!portrait.empty());
-    SpriteHelper::SetSprite(SpriteHelper::PartnerIcon, portrait, _controller->SpeakerIcon);
-
     _controller->Plot->SetText(plot->Content);
     Tweens::Kill(&_controller->Plot->Object());
     _controller->Plot->SetAlpha(0);

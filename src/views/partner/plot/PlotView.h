@@ -15,6 +15,7 @@ struct PlotViewParam : Velk::UIViewParam {
 struct PlotViewController final : Velk::UIController {
     Handle<Text> Year = Bind("Page/Title/Text");
     Handle<Text> Plot = Bind("Page/Plot");
+    Handle<Image> Scene = Bind("Page/Scene");
     Handle<SceneObject> Speaker = Bind("Page/Speaker");
     Handle<Image> SpeakerIcon = Bind("Page/Speaker/Icon");
     Handle<SceneObject> OptionsRoot = Bind("Page/Options");
