@@ -9,7 +9,7 @@ Item {
     Picture {
         objectName: "Background"
         anchors.centerIn: parent
-        width: Math.max(message.contentWidth + 150, 320)
+        width: Math.max(message.width + 150, 320)
         height: parent.height
         sprite: "Kit[PlateInk]"
     }
@@ -17,7 +17,7 @@ Item {
         id: message
         objectName: "Message"
         anchors.centerIn: parent
-        width: 880
+        width: Math.min(implicitWidth, 880)
         size: 42
         centered: true
     }
