@@ -4,6 +4,7 @@
 #include "views/common/BlockView.h"
 #include "views/common/ButtonEffects.h"
 #include "views/common/ComWindowView.h"
+#include "views/home/start/StartView.h"
 
 namespace Qingya::View {
 
@@ -11,6 +12,7 @@ void RegisterViews() {
     auto& registry = Global<Velk::UIViewRegistry>();
     registry.Register<BlockView>();
     registry.Register<ComWindowView>();
+    registry.Register<StartView>();
 }
 
 } // namespace Qingya::View

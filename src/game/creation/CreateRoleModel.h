@@ -26,11 +26,23 @@ class CreateRoleModel final : public UserRecordModel {
 public:
     // The blood stones that a player starts the game with.
     static constexpr int WelcomeBloodStones = 200;
+    static constexpr int CardCount = 3;
 
     // The blood stones owned, those promised to the chosen cards included.
     int TotalStoneNum() const;
 
-    // Renews the allowance of ads for the local day of `t`.
+    // The cards. Dealing replaces those that are not picked, by weight from the unlocked bloodlines; the
+    // first deal of a life is free, and whoever asks for another pays for it.
+    void DealCards();
+    void PayForDeal();
+    void SetPicked(int slot, bool isPicked);
+    std::vector<int> PickedBloods() const;
+
+    // Puts a new name together from the table's three columns.
+    void DrawName();
+
+    // Ads: pays for one and counts it, and renews the allowance for the local day of `t`.
+    void GrantAdReward();
     void RefreshAdTimes(DateTime t);
 
     void SaveData();

@@ -27,7 +27,11 @@ AssetLease::~AssetLease() {
 }
 
 Task<std::shared_ptr<SkeletonData>> AssetLease::LoadSkeleton(std::string_view name) {
-    return ResManager::LoadAssetAsync<SkeletonData>(Hold(std::string(name) + "_SkeletonData"));
+    return LoadSkeletonByKey(std::string(name) + "_SkeletonData");
+}
+
+Task<std::shared_ptr<SkeletonData>> AssetLease::LoadSkeletonByKey(std::string key) {
+    return ResManager::LoadAssetAsync<SkeletonData>(Hold(std::move(key)));
 }
 
 Task<std::shared_ptr<Sprite>> AssetLease::LoadSprite(std::string_view atlas, std::string_view sprite) {

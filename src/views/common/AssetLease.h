@@ -23,8 +23,9 @@ public:
     AssetLease& operator=(const AssetLease&) = delete;
     ~AssetLease();
 
-    // An effect by its own name: "PGFX_302". Both give null when the load fails.
+    // An effect by its own name, "PGFX_302", or by its whole key. All give null when the load fails.
     Task<std::shared_ptr<SkeletonData>> LoadSkeleton(std::string_view name);
+    Task<std::shared_ptr<SkeletonData>> LoadSkeletonByKey(std::string key);
     Task<std::shared_ptr<Sprite>> LoadSprite(std::string_view atlas, std::string_view sprite);
 
 private:

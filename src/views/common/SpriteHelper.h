@@ -17,6 +17,11 @@ inline constexpr std::string_view IconAtlas = "IconAtlas";
 inline constexpr std::string_view PartnerIcon = "PartnerIcon";
 inline constexpr std::string_view PortraitIcon = "PortraitIcon";
 
+// The looks of a button or a tab, in CommonAtlas.
+inline constexpr std::string_view GoldButton = "Ty_Anniu_1_1";
+inline constexpr std::string_view OpenTab = "Ty_Anniu_1_4";
+inline constexpr std::string_view GreyButton = "Ty_Anniu_1_5";
+
 using SpriteCallback = Action<std::shared_ptr<Sprite>>;
 
 // A failed load gives null.

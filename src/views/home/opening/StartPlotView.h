@@ -22,10 +22,10 @@ private:
 
     Task<> ShowPlot(int pageNum);
     void Continue();
-    void GoToCreation();
+    Task<> GoToCreation();
 
     int _currentPage = 1;
-    bool _isShowAllText = false; // the page has been hurried, or is complete
+    bool _isShowAllText = false; // the page stands complete
     LatestRequest _typing;
 };
 

@@ -21,6 +21,8 @@ class StartView final : public GameViewOf<StartViewController> {
 public:
     static constexpr Velk::UIViewInfoAttribute Info{"StartView"};
 
+    static constexpr const char* Music = "BGM/BGM_denglu.mp3";
+
     static void OpenAge();
 
     Action<> QuitGameAction = [] { App().Quit(); };

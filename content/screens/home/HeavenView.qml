@@ -1,0 +1,45 @@
+import QtQuick
+import kit
+
+View {
+    hideOtherViewWhenThisOnTop: true
+
+    Backdrop { sprite: "Afterlife" }
+    Picture { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1000; sprite: "Kit[Shade]" }
+    Stage {
+        // Written on the moon.
+        Label {
+            x: 340
+            y: 420
+            width: 400
+            height: 400
+            centered: true
+            color: Theme.darkText
+            font.letterSpacing: 6
+            size: 104
+            text: "此生\n已了"
+        }
+        Label {
+            y: rewards.y - 150
+            width: parent.width
+            centered: true
+            lineHeight: 1.2
+            size: 46
+            style: Text.Outline
+            styleColor: Theme.ink
+            text: "风把书吹回了第一页。\n写下的年月，来世都还算数。"
+        }
+        Row {
+            id: rewards
+            objectName: "Rewards"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 1770
+            spacing: 40
+
+            LifeReward { objectName: "ZhenYuanItem"; icon: "IconAtlas[1001]" }
+            LifeReward { objectName: "BloodStoneItem"; icon: "IconAtlas[1002]" }
+        }
+        Button { objectName: "BtnConfirm"; x: 120; y: 1950; width: 400; text: "入轮回" }
+        VideoButton { objectName: "BtnWatchAd"; x: 560; y: 1950; width: 400; text: "三倍真元" }
+    }
+}
