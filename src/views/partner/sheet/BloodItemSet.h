@@ -1,0 +1,23 @@
+#pragma once
+
+#include "config/bloods/Blood.h"
+#include "views/common/GameView.h"
+
+#include <vector>
+
+namespace Qingya::View {
+
+// A character's bloodlines, one BloodEntry each.
+class BloodItemSet final : public GameWidget {
+public:
+    void SetBlood(const std::vector<int>& bloods);
+
+    Handle<SceneObject> BloodItem = Bind("BloodItem");
+    Handle<SceneObject> PanelBloodRoot = Bind("Entries");
+
+private:
+    static void ShowBlood(SceneObject& item, const cfg::Bloods::BloodCfg& b);
+    Task<> SetSpine(Handle<SkeletonGraphic> spine);
+};
+
+} // namespace Qingya::View
