@@ -3,6 +3,8 @@ import kit
 
 // An item: a button whose own image is the quality frame, with the children "Icon", "Icon/LightSpine" and "Num".
 TapArea {
+    id: cell
+
     width: 160
     height: width
 
@@ -12,7 +14,7 @@ TapArea {
         anchors { fill: parent; margins: parent.width / 11 }
         fit: Picture.Contain
 
-        LightSpine {}
+        LightSpine { scale: cell.width / 160 }
     }
     Rectangle {
         anchors { fill: count; leftMargin: -10; rightMargin: -10 }

@@ -1,10 +1,11 @@
 import QtQuick
 import kit
 
-// The light round an item of the highest quality. It lies on the item's icon, hidden until code shows it.
-Picture {
+// The lights round an item of the highest quality, hidden until code shows them.
+Skeleton {
     objectName: "LightSpine"
-    anchors { fill: parent; margins: -parent.width / 5 }
-    sprite: "Kit[Highlight]"
+    anchors.centerIn: parent
+    animation: "ItemLight"
+    skeleton: "ItemLight_SkeletonData"
     visible: false
 }

@@ -222,7 +222,7 @@ View {
 
             Picture { objectName: "Icon"; anchors.fill: parent }
             Picture { objectName: "IconHead"; anchors { fill: parent; margins: 16 } fit: Picture.Contain; visible: false }
-            LightSpine {}
+            LightSpine { scale: 1.1 }
         }
     }
     Template {

@@ -2,6 +2,7 @@
 
 #include "framework/extensions/TransformExtension.h"
 #include "game/items/ItemSystem.h"
+#include "views/home/main/MainView.h"
 #include "views/partner/sheet/ItemDisplay.h"
 
 namespace Qingya::View {
@@ -26,7 +27,7 @@ void SaoDangItemView::Confirm() {
         GetSystem<ItemSystem>()->AddEquipToPackage(equip);
     }
     Close();
-    UI().OpenView("MainView");
+    UI().OpenView<MainView>();
 }
 
 } // namespace Qingya::View
