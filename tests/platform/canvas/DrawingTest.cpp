@@ -51,6 +51,16 @@ TEST_F(DrawingTest, ATapPlaysASkeletonWhoseEventStartsATween) {
     EXPECT_EQ(window.FramesDrawnDuring(1), 0);
 }
 
+TEST_F(DrawingTest, APictureThatWasDrawnEmptyFillsInItsOwnPlace) {
+    const auto root = window.ShowSource(R"(View {
+        Plate { anchors.fill: parent; color: "black" }
+        Bar { objectName: "Bar"; anchors.centerIn: parent } })");
+    const Color track = window.ColorAt({540, 1080});
+    root->Get<Slider>("Bar")->SetValue(1);
+    EXPECT_NE(window.ColorAt({540, 1080}), track);
+    EXPECT_EQ(window.ColorAt({240, 2140}), Color::Black());
+}
+
 TEST_F(DrawingTest, AMeshOnAnObjectMadeInCodeIsDrawnFromItsPivotAfterARestartToo) {
     for (int run = 0; run < 2; ++run) {
         const auto root = window.ShowSource(R"(View { Plate { anchors.fill: parent; color: "black" } })");

@@ -180,8 +180,9 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     }
     AddQuadPatches(patches);
 
-    // A node owns its children, and the renderer the root.
-    QSGNode* root = old ? old : std::make_unique<QSGNode>().release();
+    // A node owns its children, and the renderer the root. The software renderer remembers no place or clip
+    // for a plain node, and would draw a patch added to one later in the window's corner.
+    QSGNode* root = old ? old : std::make_unique<QSGTransformNode>().release();
     while (root->childCount() > std::ssize(patches)) {
         const std::unique_ptr<QSGNode> spare(root->lastChild());
         root->removeChildNode(spare.get());
