@@ -30,12 +30,16 @@ Task<std::shared_ptr<SkeletonData>> AssetLease::LoadSkeleton(std::string_view na
     return LoadSkeletonByKey(std::string(name) + "_SkeletonData");
 }
 
+Task<std::shared_ptr<Sprite>> AssetLease::LoadSprite(std::string_view atlas, std::string_view sprite) {
+    return LoadPicture(SpriteKey(atlas, sprite));
+}
+
 Task<std::shared_ptr<SkeletonData>> AssetLease::LoadSkeletonByKey(std::string key) {
     return ResManager::LoadAssetAsync<SkeletonData>(Hold(std::move(key)));
 }
 
-Task<std::shared_ptr<Sprite>> AssetLease::LoadSprite(std::string_view atlas, std::string_view sprite) {
-    return ResManager::LoadAssetAsync<Sprite>(Hold(SpriteKey(atlas, sprite)));
+Task<std::shared_ptr<Sprite>> AssetLease::LoadPicture(std::string key) {
+    return ResManager::LoadAssetAsync<Sprite>(Hold(std::move(key)));
 }
 
 const std::string& AssetLease::Hold(std::string key) {

@@ -27,6 +27,7 @@ public:
     Task<std::shared_ptr<SkeletonData>> LoadSkeleton(std::string_view name);
     Task<std::shared_ptr<SkeletonData>> LoadSkeletonByKey(std::string key);
     Task<std::shared_ptr<Sprite>> LoadSprite(std::string_view atlas, std::string_view sprite);
+    Task<std::shared_ptr<Sprite>> LoadPicture(std::string key);
 
 private:
     const std::string& Hold(std::string key);

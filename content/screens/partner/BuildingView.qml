@@ -1,0 +1,113 @@
+import QtQuick
+import kit
+import "../home"
+
+View {
+    hideOtherViewWhenThisOnTop: true
+    // The next building has another picture, which a cached screen would show a frame late.
+    destroyDelay: 0
+
+    Backdrop { objectName: "BgIcon" }
+    Skeleton {
+        objectName: "BuildingSpine"
+        anchors.centerIn: parent
+        scale: Math.max(parent.width / 1080, parent.height / 2160)
+    }
+    Picture {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 560
+        opacity: 0.7
+        sprite: "Kit[Shade]"
+    }
+
+    RolePanel {}
+    Banner { id: name; objectName: "Name"; anchors.horizontalCenter: parent.horizontalCenter; y: 372; size: Theme.title }
+    IconButton {
+        objectName: "BtnClose"
+        anchors.verticalCenter: name.verticalCenter
+        x: 36
+        width: 112
+        height: 112
+        sprite: "Kit[Back]"
+    }
+
+    Row {
+        objectName: "Partners"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 432 }
+        spacing: 40
+    }
+    Row {
+        objectName: "SubBuildings"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 64 }
+        spacing: 44
+    }
+
+    Template {
+        objectName: "ItemPartner"
+
+        Item {
+            width: 280
+            height: 324
+
+            TapArea {
+                objectName: "IconBg"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 224
+                height: width
+                sprite: "Kit[PortraitGround]"
+
+                Attach { type: "ButtonEffect"; optional: true }
+                Picture { objectName: "Image"; anchors { fill: parent; margins: 7 } }
+                Picture { anchors.fill: parent; sprite: "Kit[PortraitRing]" }
+            }
+            Banner { objectName: "Name"; y: 204; width: parent.width; height: 84; size: Theme.body }
+            Picture {
+                objectName: "Favorite"
+                x: 76
+                y: 288
+                width: 180
+                height: 32
+                sprite: "Kit[BarTrack]"
+
+                Picture { objectName: "FavoriteV"; anchors.fill: parent; sprite: "Kit[BarFillRose]" }
+            }
+            Picture {
+                objectName: "FavoriteLevel"
+                x: 12
+                y: 264
+                width: 84
+                height: 84
+                sprite: "Kit[IconFavour]"
+
+                Label {
+                    objectName: "Text"
+                    anchors { centerIn: parent; verticalCenterOffset: -3 }
+                    color: Theme.darkText
+                    font.bold: true
+                    size: Theme.small
+                }
+            }
+        }
+    }
+    Template {
+        objectName: "ItemSubBuilding"
+
+        // A hanging tablet, lettered from the top down.
+        TapArea {
+            width: 140
+            height: 292
+            sprite: "Kit[PlateUpright]"
+
+            Attach { type: "ButtonEffect"; optional: true }
+            Label {
+                objectName: "Text"
+                anchors.centerIn: parent
+                width: 72
+                centered: true
+                lineHeight: text.length > 3 ? 0.95 : 1.1
+                size: 54
+            }
+            Picture { objectName: "RedDot"; x: parent.width - 32; y: -12; sprite: "Kit[RedDot]"; visible: false }
+        }
+    }
+}
