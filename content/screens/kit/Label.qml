@@ -4,6 +4,7 @@ import QtQuick
 Text {
     property string widgets: "Text"
     property int size: Theme.body
+    property string family: Theme.font
     property bool centered: false
     // Shrinks text without colour or size tags until it fits the label's width and height.
     property bool shrinks: false
@@ -13,7 +14,7 @@ Text {
     property bool unbounded: false
 
     color: Theme.text
-    font.family: Theme.font
+    font.family: family
     font.pixelSize: size
     fontSizeMode: shrinks ? Text.Fit : Text.FixedSize
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft

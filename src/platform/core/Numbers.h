@@ -35,6 +35,12 @@ inline int RoundToInt(double value) {
     return ToInt(std::nearbyint(value));
 }
 
+// Equal but for the last digit or so.
+inline bool IsNearly(float a, float b) {
+    return std::abs(a - b) < std::fmax(1e-6F * std::fmax(std::abs(a), std::abs(b)),
+                                       8 * std::numeric_limits<float>::denorm_min());
+}
+
 inline int SaturatingAdd(int a, int b) {
     return ToInt(static_cast<double>(a) + b);
 }

@@ -16,6 +16,9 @@ public:
     // The room the text takes at the label's present width.
     Vec2 PreferredSize() const;
 
+    // The box of a character of the shown text, from the object's pivot; none for one that has no box.
+    std::optional<Rect> CharacterRect(int index) const;
+
 private:
     void OnColorChanged() override;
     void Draw();
