@@ -75,21 +75,19 @@ TEST_F(SaveStore, FallsBackToBackupWhenMainIsCut) {
 TEST_F(SaveStore, DeletesOnlyWhatItReadAndFoundDamaged) {
     Save(1);
     Save(2);
-    rlimit usual{};
-    getrlimit(RLIMIT_NOFILE, &usual);
-    const rlimit noFiles{0, usual.rlim_max};
-    store.Deserialize<Chronicle>("Life");
-    setrlimit(RLIMIT_NOFILE, &noFiles);
-    const bool read = store.Deserialize<Chronicle>("Life").has_value();
-    setrlimit(RLIMIT_NOFILE, &usual);
-    EXPECT_FALSE(read);
+    const fs::path aside = app.DataFolder() / "Aside";
+    fs::rename(File(), aside);
+    fs::create_symlink("/proc/self/mem", File()); // It opens, and then every read fails.
+    EXPECT_EQ(Continue(), 1);
+    EXPECT_TRUE(fs::is_symlink(File()));
+    fs::rename(aside, File());
     EXPECT_EQ(Continue(), 2);
 
     WriteFile(File(), "garbled");
     WriteFile(File("_Backup_"), UniversalSaveManager::Encode(Json::array()));
     EXPECT_EQ(Continue(), 0);
     EXPECT_THAT(Files(), ElementsAre("_New_Life"));
-    EXPECT_EQ(app.TakeErrors().size(), 4U);
+    EXPECT_EQ(app.TakeErrors().size(), 3U);
 }
 
 TEST_F(SaveStore, DoesNotReviveADeletedLife) {

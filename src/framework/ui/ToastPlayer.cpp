@@ -2,6 +2,7 @@
 
 #include "framework/extensions/SceneObjectExtension.h"
 #include "framework/manager/ResManager.h"
+#include "framework/utils/UIUtil.h"
 #include "platform/canvas/Screen.h"
 #include "platform/canvas/Template.h"
 #include "platform/tween/Tween.h"
@@ -53,7 +54,7 @@ void ToastPlayer::SetToast(CanvasGroup& group, const UIToastParam& param) {
 
 void ToastPlayer::PlayToast(const Handle<CanvasGroup>& group, const UIToastParam& param, Action<> callback) {
     const Handle<SceneObject> toast = &group->Object();
-    const Vec2 start = Object().ToLocal(Screen::ToWorld(param.screenPoint));
+    const Vec2 start = PositionConverter::ScreenToUILocalPoint(Object(), param.screenPoint);
     toast->SetLocalPosition(start);
     Tweens::Sequence(toast)
         .SetRealTime()

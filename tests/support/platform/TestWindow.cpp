@@ -295,6 +295,13 @@ void TestWindow::SaveScreenshot(const std::filesystem::path& pngFile) {
     }
 }
 
+void TestWindow::Shot(const std::string& name) {
+    if (const char* folder = std::getenv("QINGYA_SHOTS")) {
+        std::filesystem::create_directories(folder);
+        SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
+    }
+}
+
 Color TestWindow::ColorAt(Vec2 point) {
     return ToColor(TheStage().View().grabWindow().pixelColor(InWindow(point)));
 }

@@ -53,6 +53,7 @@ public:
 
     // Drawing.
     void SaveScreenshot(const std::filesystem::path& pngFile);
+    void Shot(const std::string& name); // <name>.png, if the environment's QINGYA_SHOTS names a folder
     Color ColorAt(Vec2 point);
     int FramesDrawnDuring(float seconds);
 

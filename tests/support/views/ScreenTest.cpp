@@ -4,8 +4,6 @@
 #include "services/local/LocalBackend.h"
 #include "views/Registration.h"
 
-#include <cstdlib>
-
 namespace Qingya::Testing {
 namespace {
 
@@ -31,13 +29,6 @@ void ScreenTest::RestartWithWindow() {
 void ScreenTest::Tap(std::string_view query) {
     window.Tap(query);
     Settle();
-}
-
-void ScreenTest::Shot(const std::string& name) {
-    if (const char* folder = std::getenv("QINGYA_SHOTS")) {
-        std::filesystem::create_directories(folder);
-        window.SaveScreenshot(std::filesystem::path(folder) / (name + ".png"));
-    }
 }
 
 } // namespace Qingya::Testing

@@ -31,8 +31,7 @@ protected:
     void Tap(std::string_view query);
     void Settle() { app.Advance(0.6F); }
 
-    // Saves <name>.png, if the environment's QINGYA_SHOTS names a folder for it.
-    void Shot(const std::string& name);
+    void Shot(const std::string& name) { window.Shot(name); }
 
     TestWindow window{app};
 };
