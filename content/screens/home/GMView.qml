@@ -26,12 +26,12 @@ View {
 
     alwaysShow: true
 
-    RoundButton { objectName: "BtnOpen"; x: 16; y: parent.height / 2 - 780; width: 112; height: 112; text: "GM" }
+    RoundButton { objectName: "BtnOpen"; x: 16; y: parent.height / 2 + 660; width: 112; height: 112; text: "GM" }
     Dialog {
         id: panel
         objectName: "Panel"
         width: 1000
-        height: 1280
+        height: 1240
         title: "调试"
         visible: false
 

@@ -16,7 +16,7 @@ View {
     raycastTarget: true
     useOpenAnimation: true
 
-    Backdrop { opacity: 0.96; sprite: "Night" }
+    Backdrop { sprite: "Night" }
     Item {
         objectName: "Offer"
         anchors.centerIn: parent

@@ -18,7 +18,7 @@ View {
         Picture {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: -8 }
             width: 190
-            height: 64
+            height: 78
             sprite: "Kit[PlatePaper]"
 
             Label { id: label; anchors.centerIn: parent; color: Theme.darkText; size: 38 }
@@ -46,6 +46,7 @@ View {
 
         // The positions stretch with the screen's shape; on a wide one the rim would be cut off.
         Item { objectName: "MapRoot"; anchors.fill: parent; scale: Math.min(1, 0.5 + 0.25 * height / width) }
+        Skeleton { objectName: "BgFx"; anchors.centerIn: parent; visible: false }
         Template {
             objectName: "ItemMap"
 
@@ -58,12 +59,8 @@ View {
                     anchors.centerIn: parent
                     width: 320
                     height: 320
-
-                    // Its name plate can be tapped too.
-                    Item { property bool raycastTarget: true; x: 280; y: 50; width: 80; height: 200 }
                 }
-                Picture {
-                    id: plate
+                TapArea {
                     objectName: "Name"
                     anchors.centerIn: parent
                     width: 72
@@ -71,8 +68,8 @@ View {
                     sprite: "Kit[PlateUpright]"
 
                     Label { id: name; objectName: "Text"; anchors.centerIn: parent; width: 48; centered: true; size: 40 }
+                    Badge { anchors.horizontalCenter: parent.right; y: -18 }
                 }
-                Badge { x: 322; y: plate.y - 30 }
                 Picture { objectName: "Arrow"; anchors.centerIn: parent; width: 80; height: 80; sprite: "Kit[Pointer]" }
                 Attach { type: "ArrowMove" }
             }
@@ -141,10 +138,5 @@ View {
         }
     }
 
-    Picture {
-        objectName: "Curtain"
-        anchors.fill: parent
-
-        Skeleton { objectName: "BgFx"; anchors.centerIn: parent; visible: false }
-    }
+    Picture { objectName: "Curtain"; anchors.fill: parent }
 }

@@ -14,7 +14,6 @@ View {
         paper: true
         title: "师父的叮嘱"
 
-        Rectangle { anchors { fill: picture; margins: -6 } color: Theme.ink }
         Picture {
             id: picture
             objectName: "BgIcon"

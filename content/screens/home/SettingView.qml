@@ -52,7 +52,7 @@ View {
             width: parent.width - 2 * x
             spacing: Theme.gap
 
-            Picture { width: parent.width; height: 240; fit: Picture.Cover; sprite: "Summer" }
+            Picture { width: parent.width; height: 300; fit: Picture.Cover; sprite: "Spring" }
             SwitchRow { objectName: "Music"; textName: "音乐" }
             SwitchRow { objectName: "MusicEffect"; textName: "音效" }
             Row {

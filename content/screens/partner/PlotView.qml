@@ -12,14 +12,13 @@ View {
     Rectangle {
         anchors.fill: parent
         gradient: Gradient {
-            GradientStop { position: 0.12; color: "#200B1417" }
-            GradientStop { position: 0.24; color: "#B00B1417" }
+            GradientStop { position: 0.14; color: "#200B1417" }
+            GradientStop { position: 0.18; color: "#B00B1417" }
             GradientStop { position: 1; color: "#D80B1417" }
         }
     }
 
     Picture {
-        id: page
         objectName: "Page"
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height / 2 - 704
@@ -27,30 +26,34 @@ View {
         height: plot.y + plot.height + (options.visible ? 84 : 144)
         sprite: "Kit[Scroll]"
 
-        Picture {
+        Item {
             id: scene
-            objectName: "Scene"
             x: 64
             y: 60
             width: parent.width - 2 * x
-            height: 680
-            fit: Picture.Cover
+            height: 740
+            clip: true
+
+            // Of a tall backdrop it shows the upper part, where the subject is.
+            Picture {
+                objectName: "Scene"
+                y: (parent.height - height) * 0.3
+                width: parent.width
+                height: Math.max(parent.height, width * implicitHeight / Math.max(implicitWidth, 1))
+                fit: Picture.Cover
+            }
+            Picture { anchors.fill: parent; sprite: "Kit[SceneMist]" }
         }
-        Picture { anchors.fill: scene; sprite: "Kit[SceneMist]" }
         Portrait {
             objectName: "Speaker"
-            anchors { horizontalCenter: scene.horizontalCenter; bottom: scene.bottom; bottomMargin: 64 }
+            anchors { horizontalCenter: scene.horizontalCenter; bottom: scene.bottom; bottomMargin: 24 }
             width: 440
         }
-        Banner {
-            id: title
-            objectName: "Title"
-            anchors { horizontalCenter: scene.horizontalCenter; verticalCenter: scene.bottom; verticalCenterOffset: -24 }
-        }
+        Banner { objectName: "Title"; anchors.horizontalCenter: parent.horizontalCenter; y: 72 }
         Label {
             id: plot
             objectName: "Plot"
-            anchors { top: title.bottom; topMargin: 28; horizontalCenter: parent.horizontalCenter }
+            anchors { top: scene.bottom; topMargin: 20; horizontalCenter: parent.horizontalCenter }
             width: 820
             height: Math.max(implicitHeight, 270)
             color: Theme.darkText

@@ -30,6 +30,7 @@ void MainVewMap::Draw(const Building& building) {
     SceneObject& cell = *_maps.At(id);
 
     const auto badge = cell.Get<RedDotUI>();
+    badge->RedDot = cell.Get("Name/RedDot");
     badge->Path = RedDotHelper::root + building.Name();
     badge->init();
     cell.Get<Text>("Name/Text")->SetText(building.Name());
@@ -42,7 +43,9 @@ void MainVewMap::Draw(const Building& building) {
     cell.Get("Building")->SetAnchoredPosition(building.BuildingPos());
     cell.Get("Name")->SetAnchoredPosition(building.NamePos());
 
-    cell.Get<Button>("Building")->OnClick.Set([this, id] { Visit(id); });
+    for (const char* part : {"Building", "Name"}) {
+        cell.Get<Button>(part)->OnClick.Set([this, id] { Visit(id); });
+    }
     cell.Get("Arrow")->SetActive(id == GetModel<BuildingsModel>()->CurrentBuilding());
 }
 

@@ -186,7 +186,7 @@ void MainView::NextYear() {
 Task<> MainView::PlayYearChange() {
     _controller->Curtain->SetRaycastTarget(true);
     const auto effect = co_await LoadSkeleton(YearChangeEffect);
-    co_await ShowEffect().PlayOnce(effect, YearChangeEffect);
+    co_await ShowEffect(*_controller->Curtain).PlayOnce(effect, YearChangeEffect);
     _controller->BgFx->SetActive(false);
     _controller->Curtain->SetRaycastTarget(false);
     RefreshData();
@@ -194,14 +194,15 @@ Task<> MainView::PlayYearChange() {
 
 Task<> MainView::PlayDemonSeal() {
     const auto effect = co_await LoadSkeleton(DemonSealEffect);
-    SkeletonGraphic& graphic = ShowEffect();
+    SkeletonGraphic& graphic = ShowEffect(*_controller->MainVewMap);
     graphic.SetData(effect);
     graphic.PlayLooping(DemonSealEffect);
     Velk::AudioManager::Instance()->PlayBGM("BGM/BGM_tianmo.mp3");
 }
 
-SkeletonGraphic& MainView::ShowEffect() {
+SkeletonGraphic& MainView::ShowEffect(const Component& layer) {
     SkeletonGraphic& graphic = *_controller->BgFx;
+    graphic.Object().SetParent(&layer.Object());
     const Vec2 root = UI().UIRoot()->Size();
     graphic.Object().SetScale({root.x / ScreenEffectSize.x, root.y / ScreenEffectSize.y});
     graphic.SetActive(true);

@@ -31,7 +31,7 @@ struct MainViewController final : Velk::UIController {
     Handle<RedDotUI> RuleBadge = Bind("BtnRule");
 
     // The full-screen effects, and the sheet that takes every tap while the year changes.
-    Handle<SkeletonGraphic> BgFx = Bind("Curtain/BgFx");
+    Handle<SkeletonGraphic> BgFx = Bind("Map/BgFx");
     Handle<Image> Curtain = Bind("Curtain");
 
     // The screen-recording button, which no channel shows at present.
@@ -75,10 +75,10 @@ private:
     void ListenToMap();
     void ListenToPopUps();
 
-    // Full-screen effects.
+    // Full-screen effects. A year's page turns over everything; the demon's gloom spares the controls.
     Task<> PlayYearChange();
     Task<> PlayDemonSeal();
-    SkeletonGraphic& ShowEffect();
+    SkeletonGraphic& ShowEffect(const Component& layer);
 
     std::optional<int> AdEnergyThisYear();
 
