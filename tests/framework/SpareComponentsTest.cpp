@@ -151,6 +151,7 @@ TEST(SpareWidgets, TheRadarChartDrawsItsValuesAndMovesToNewOnes) {
     app.Step();
     window.Shot("RadarChart");
     EXPECT_GT(window.ColorAt({530, 1080 + 330}).g, 0.9F);
+    EXPECT_GT(window.ColorAt({540, 1080 - 380}).r, 0.9F);
     EXPECT_LT(window.ColorAt({540 + 200, 1080 + 60}).g, 0.5F);
 
     chart->SetData({0, 0, 0, 0}, true);

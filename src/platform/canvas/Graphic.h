@@ -53,9 +53,12 @@ struct MeshVertex {
     Color Tint;
 };
 
-// A graphic that draws triangles, each in the colour of its first vertex.
+// A graphic that draws triangles, each in the colour of its first vertex. Its own colour is for its vertices
+// to take, and tints nothing.
 class MeshGraphic : public SpriteBatch {
 protected:
+    MeshGraphic() { SetColor(GetColor()); }
+    void OnColorChanged() override { Present("color", Enabled() ? Color::White() : Color::Clear()); }
     void SetMesh(std::span<const MeshVertex> vertices, std::span<const int> triangles);
 };
 

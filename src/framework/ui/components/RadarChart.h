@@ -46,7 +46,10 @@ private:
     }
 
     void LateUpdate() override;
-    void OnColorChanged() override { _marked = true; }
+    void OnColorChanged() override {
+        MeshGraphic::OnColorChanged();
+        _marked = true;
+    }
     Task<> StartAnim(std::vector<float> start, std::vector<float> end);
     void DrawRadar(const std::vector<Vec2>& bounds, Mesh& mesh) const;
     void DrawData(const std::vector<Vec2>& bounds, Mesh& mesh) const;
