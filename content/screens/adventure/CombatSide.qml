@@ -1,0 +1,27 @@
+import QtQuick
+import kit
+
+// One side of a battle, bound as a CombatTeamController: rows of three slots, and its bars on a card. Skills
+// land on this item's middle, which is that of the front row.
+Item {
+    property int teamIndex
+    property int fightNum
+    // Where the bars' card starts, from the top of the front row.
+    property real barsY
+
+    anchors.horizontalCenter: parent.horizontalCenter
+    width: 960
+    height: 280
+
+    Grid { objectName: "TeamRoot"; columns: 3; rowSpacing: 40 }
+    Card {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.barsY
+        width: 940
+        height: 152
+
+        PoolBars { anchors.centerIn: parent }
+    }
+    Template { objectName: "FightObject"; FighterSlot {} }
+    Template { objectName: "FightObjectBoss"; FighterSlot { portrait: 320 } }
+}
