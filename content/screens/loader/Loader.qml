@@ -125,37 +125,8 @@ View {
         }
     }
 
-    TapArea {
-        objectName: "BtnAgeTips"
-        anchors { right: parent.right; top: parent.top; margins: 36 }
-        width: 184
-        height: 148
-        sprite: "Kit[CardInk]"
-
-        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 12; color: Theme.gold; size: Theme.title; text: "12+" }
-        Label { anchors.horizontalCenter: parent.horizontalCenter; y: 86; size: Theme.small; text: "适龄提示" }
-    }
-
-    Overlay {
-        objectName: "PageView"
-
-        Panel {
-            anchors.centerIn: parent
-            width: 980
-            height: 1640
-            paper: true
-
-            ScrollView {
-                objectName: "Scroll"
-                anchors { fill: parent; margins: 84; rightMargin: 60; bottomMargin: 236 }
-
-                Label { objectName: "TxtContent"; width: parent.width - Theme.gap; color: Theme.darkText; lineHeight: 1.15 }
-            }
-            Choices {
-                Button { objectName: "BtnOk" }
-            }
-        }
-    }
+    AgeBadge { objectName: "BtnAgeTips" }
+    LoaderPage { objectName: "PageView" }
 
     Label {
         objectName: "DebugBanner"

@@ -141,8 +141,9 @@ void SkeletonGraphic::Advance() {
     // The listeners may replace the data, the tracks or the widget itself.
     const Handle<SkeletonGraphic> self = this;
     const auto data = _data;
+    const float seconds = App().Time().Delta * Speed;
     for (const auto& [track, playback] : std::map(_tracks)) {
-        AdvanceTrack(*playback, App().Time().Delta);
+        AdvanceTrack(*playback, seconds);
     }
     if (self) {
         Redraw();

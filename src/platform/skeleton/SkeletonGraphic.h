@@ -37,6 +37,8 @@ public:
     void ClearTrack(int track = 0);
     // Empty when the track is.
     std::string Animation(int track = 0) const;
+    // Of every track, as a multiple of game time.
+    float Speed = 1;
 
     // Sets the data and plays; ends when the animation does, or when it is replaced or destroyed.
     Task<> PlayOnce(std::shared_ptr<SkeletonData> data, std::string animation);

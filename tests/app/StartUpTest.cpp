@@ -1,0 +1,53 @@
+#include "app/Game.h"
+#include "game/helpers/StaticHelper.h"
+#include "platform/assets/AssetCatalog.h"
+#include "platform/scene/Scenes.h"
+#include "support/platform/TestWindow.h"
+
+namespace Qingya::Testing {
+namespace {
+
+class StartUp : public testing::Test {
+protected:
+    bool ComesToShow(std::string_view words) {
+        return app.StepUntil([&] { return window.Shows(words); }, 5);
+    }
+
+    void LaunchForTheFirstTime() {
+        StartGame();
+        for (const char* button : {"同意", "游客登录"}) {
+            ASSERT_TRUE(ComesToShow(button));
+            window.Tap(button);
+        }
+    }
+
+    TestApplication app;
+    TestWindow window{app};
+};
+
+TEST_F(StartUp, ReachesTheStartScreenWithTwoTapsAndThenWithNone) {
+    LaunchForTheFirstTime();
+    ASSERT_TRUE(ComesToShow("开始游戏"));
+
+    app.Restart();
+    window.Open();
+    StartGame();
+    ASSERT_TRUE(app.StepUntil([&] {
+        EXPECT_FALSE(window.Texts().empty()) << "the window is never blank on the way";
+        return window.Shows("开始游戏") && !Global<Scenes>().IsLoaded("Loader");
+    }, 5));
+    const auto& shared = GameLogic::StaticHelper::Instance();
+    EXPECT_EQ(shared.uid, "10001");
+    EXPECT_TRUE(shared.BFreeAD);
+    EXPECT_TRUE(shared.BredeemCode);
+}
+
+TEST_F(StartUp, DamagedTablesAreLoggedAndOpenNoScreen) {
+    Assets().AddText("AllConfigData", "damaged");
+    LaunchForTheFirstTime();
+    EXPECT_FALSE(ComesToShow("开始游戏"));
+    EXPECT_THAT(app.TakeErrors(), testing::SizeIs(1));
+}
+
+} // namespace
+} // namespace Qingya::Testing
