@@ -1,7 +1,9 @@
 #include "app/Game.h"
+#include "game/helpers/SDKHelper.h"
 #include "game/helpers/StaticHelper.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/scene/Scenes.h"
+#include "services/local/LocalBackend.h"
 #include "support/platform/TestWindow.h"
 
 namespace Qingya::Testing {
@@ -32,14 +34,32 @@ TEST_F(StartUp, ReachesTheStartScreenWithTwoTapsAndThenWithNone) {
     app.Restart();
     window.Open();
     StartGame();
-    ASSERT_TRUE(app.StepUntil([&] {
-        EXPECT_FALSE(window.Texts().empty()) << "the window is never blank on the way";
-        return window.Shows("开始游戏") && !Global<Scenes>().IsLoaded("Loader");
-    }, 5));
+    ASSERT_TRUE(app.StepUntil(
+        [&] {
+            EXPECT_FALSE(window.Texts().empty()) << "the window is never blank on the way";
+            return window.Shows("开始游戏") && !Global<Scenes>().IsLoaded("Loader");
+        },
+        5));
     const auto& shared = GameLogic::StaticHelper::Instance();
     EXPECT_EQ(shared.uid, "10001");
     EXPECT_TRUE(shared.BFreeAD);
     EXPECT_TRUE(shared.BredeemCode);
+}
+
+TEST_F(StartUp, APlayerWhoIsNotAdFreeIsPaidForSittingThroughTheCard) {
+    Services::LocalBackendSetting::Instance().userId = 7;
+    LaunchForTheFirstTime();
+    ASSERT_TRUE(ComesToShow("开始游戏"));
+    int paid = 0;
+    GameLogic::SDKHelper::OfferRewardAd([&] { ++paid; });
+    app.Advance(2);
+    window.Tap("Card/BtnClose");
+    EXPECT_EQ(paid, 0);
+
+    GameLogic::SDKHelper::OfferRewardAd([&] { ++paid; });
+    app.Advance(12);
+    EXPECT_EQ(paid, 1);
+    window.Tap("开始游戏");
 }
 
 TEST_F(StartUp, DamagedTablesAreLoggedAndOpenNoScreen) {
