@@ -16,7 +16,7 @@ View {
     }
 
     Backdrop { sprite: "Title" }
-    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 220; sprite: "Logo" }
+    Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 190; sprite: "Logo" }
 
     Rectangle {
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }

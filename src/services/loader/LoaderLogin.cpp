@@ -19,10 +19,14 @@ std::string DescribeFailure(const ResponseBase& reply) {
 // Why the back end turns the account away for good, if it does.
 const char* RefusalIn(const QueryUserResp& reply) {
     switch (reply.errorCode) {
-    case ErrorCode::Success: return reply.freezing ? "账号已冻结" : nullptr;
-    case ErrorCode::Fail: return "检验失败";
-    case ErrorCode::NotFound: return "Not Found";
-    default: return nullptr;
+    case ErrorCode::Success:
+        return reply.freezing ? "账号已冻结" : nullptr;
+    case ErrorCode::Fail:
+        return "检验失败";
+    case ErrorCode::NotFound:
+        return "Not Found";
+    default:
+        return nullptr;
     }
 }
 
@@ -59,7 +63,8 @@ void Loader::AdoptLegacyUserId() {
     if (userId > 0) {
         const LoaderInfo stored = StoredInfo().value_or(LoaderInfo{});
         Prefs().DeleteKey(key);
-        SaveLoaderInfo(LoaderInfo{.userId = userId, .authId = stored.authId.value_or(""), .authSource = stored.authSource});
+        SaveLoaderInfo(LoaderInfo{
+            .userId = userId, .authId = stored.authId.value_or(""), .authSource = stored.authSource});
     }
 }
 
@@ -114,19 +119,22 @@ void Loader::OnWechatLogin(const std::optional<std::string>& openId) {
 Task<> Loader::CheckUserStatus() {
     _txtTips->SetText("数据校验中...");
     const LoaderInfo stored = Info();
-    const QueryUserReq request{stored.userId, stored.authId, stored.unionId, PluginBridgeService::GetPlatform()};
+    const QueryUserReq request{stored.userId, stored.authId, stored.unionId,
+                               PluginBridgeService::GetPlatform()};
     while (true) {
         const QueryUserResp reply = co_await CloudService::QueryUser(request);
         if (const char* refusal = RefusalIn(reply)) {
-            PopupConfirm({.content = refusal, .okAction = &PluginBridgeService::ExitGame, .okText = "退出游戏"});
-            co_await std::suspend_always{};
+            PopupConfirm(
+                {.content = refusal, .okAction = &PluginBridgeService::ExitGame, .okText = "退出游戏"});
+            co_await std::suspend_always{}; // The sequence ends here.
         } else if (reply.Succeeded()) {
-            SaveLoaderInfo(LoaderInfo{.userId = stored.userId,
-                                      .authId = reply.authId,
-                                      .unionId = IsBlank(stored.unionId.value_or("")) ? reply.unionId : stored.unionId,
-                                      .authSource = reply.authSource,
-                                      .createAtChannel = reply.channel,
-                                      .createAtUnixTime = reply.createAtUnixTime});
+            SaveLoaderInfo(
+                LoaderInfo{.userId = stored.userId,
+                           .authId = reply.authId,
+                           .unionId = IsBlank(stored.unionId.value_or("")) ? reply.unionId : stored.unionId,
+                           .authSource = reply.authSource,
+                           .createAtChannel = reply.channel,
+                           .createAtUnixTime = reply.createAtUnixTime});
             co_return;
         } else {
             co_await OfferRetry("账号校验没有完成，请检查网络后重试。\n" + DescribeFailure(reply));
@@ -145,10 +153,17 @@ void Loader::ReportEvent() {
     Prefs().SetFloat(ReportTimeKey, static_cast<float>(now));
     Prefs().Save();
     switch (Velk::TimeUtil::GetCrossDaysSpan(static_cast<double>(Info().createAtUnixTime), now, false)) {
-    case 2: analytics.TrackTwice(); break;
-    case 3: analytics.TrackThrice(); break;
-    case 7: analytics.TrackSevenTimes(); break;
-    default: break;
+    case 2:
+        analytics.TrackTwice();
+        break;
+    case 3:
+        analytics.TrackThrice();
+        break;
+    case 7:
+        analytics.TrackSevenTimes();
+        break;
+    default:
+        break;
     }
 }
 
