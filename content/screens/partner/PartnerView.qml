@@ -4,7 +4,7 @@ import kit
 View {
     hideOtherViewWhenThisOnTop: true
 
-    Backdrop { sprite: "Night" }
+    Backdrop { anchors.topMargin: -160; sprite: "Night" }
     Panel { id: strip; anchors.horizontalCenter: parent.horizontalCenter; y: 24; width: 1040; height: 288 }
     ScrollView {
         objectName: "RolesScroll"
@@ -188,7 +188,7 @@ View {
     TreasureTips { objectName: "FabaoTips" }
 
     Template { objectName: "ItemMainRole"; RoleEntry { badgeName: "Level"; badge: "Kit[ButtonRound]" } }
-    Template { objectName: "ItemPartner"; RoleEntry { badgeName: "Favorite"; badge: "Kit[IconFavour]" } }
+    Template { objectName: "ItemPartner"; RoleEntry { badgeName: "Favorite"; badge: "Kit[IconFavour]"; badgeTextColor: Theme.darkText } }
     Template {
         objectName: "ItemBaseAttr"
 

@@ -70,7 +70,7 @@ View {
                 Stat { objectName: "QiXue"; name: "气血" }
             }
             Heading { text: "习得功法"; visible: gongfas.children.length > 0 }
-            Grid { id: gongfas; objectName: "GongfaRoot"; anchors.horizontalCenter: parent.horizontalCenter; columns: 4; spacing: 16 }
+            Grid { id: gongfas; objectName: "GongfaRoot"; anchors.horizontalCenter: parent.horizontalCenter; columns: children.length > 4 ? 3 : 4; spacing: 16 }
             Column {
                 objectName: "Blood"
                 width: parent.width

@@ -7,8 +7,9 @@ Toggle {
 
     property alias badgeName: badge.objectName
     property alias badge: badge.sprite
+    property color badgeTextColor: Theme.text
 
-    width: 188
+    width: 176
     height: 232
 
     Item {
@@ -31,17 +32,16 @@ Toggle {
     }
     Picture {
         id: badge
-        x: 110
-        y: 104
-        width: 68
-        height: 68
+        x: 98
+        y: 100
+        width: 72
+        height: 72
 
         Label {
             objectName: "Text"
             anchors.centerIn: parent
+            color: entry.badgeTextColor
             size: Theme.small
-            style: Text.Outline
-            styleColor: Theme.ink
         }
     }
     Item {

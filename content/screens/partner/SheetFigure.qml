@@ -35,7 +35,8 @@ Item {
 
         Picture { objectName: "XpFill"; anchors.fill: parent; fill: bar.value; sprite: "Kit[BarFill]" }
         Picture { objectName: "FavourFill"; anchors.fill: parent; fill: bar.value; sprite: "Kit[BarFillRose]"; visible: false }
-        Label { objectName: "Progress"; anchors.centerIn: parent; size: Theme.small; style: Text.Outline; styleColor: Theme.ink }
+        Rectangle { anchors { fill: progress; margins: 2; leftMargin: -20; rightMargin: -20 } color: Theme.ink; opacity: 0.6; radius: height / 2 }
+        Label { id: progress; objectName: "Progress"; anchors.centerIn: parent; size: Theme.small }
     }
     Row {
         objectName: "XpBadge"

@@ -20,7 +20,7 @@ TapArea {
         visible: false
 
         Picture { anchors { fill: parent; margins: -8 } sprite: "Kit[PortraitRing]" }
-        Picture { anchors.centerIn: name; width: name.width + 104; height: 72; sprite: "Kit[PlatePaper]" }
+        Picture { anchors.centerIn: name; width: name.width + 152; height: 76; sprite: "Kit[PlatePaper]" }
         Label {
             id: name
             objectName: "Name"

@@ -8,8 +8,8 @@ View {
     Banner { anchors.horizontalCenter: parent.horizontalCenter; y: 72; width: 460; look: "Gold"; size: Theme.title; text: "出战队伍" }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 204
-        color: Theme.muted
+        y: list.y - height - 16
+        opacity: 0.8
         size: Theme.small
         text: "轻触伙伴上阵，再次轻触便可换下"
     }
@@ -39,6 +39,7 @@ View {
     }
 
     Panel {
+        id: list
         anchors { horizontalCenter: parent.horizontalCenter; top: formation.bottom; topMargin: 180; bottom: close.top; bottomMargin: 20 }
         width: 1040
 
