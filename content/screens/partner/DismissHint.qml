@@ -8,5 +8,10 @@ Label {
     color: Theme.muted
     text: "轻触空白处关闭"
 
-    Rectangle { anchors { fill: parent; margins: -10; leftMargin: -32; rightMargin: -32 } z: -1; color: Theme.ink; radius: height / 2 }
+    Rectangle {
+        anchors { fill: parent; margins: -10; leftMargin: -32; rightMargin: -32 }
+        z: -1
+        color: Theme.ink
+        radius: height / 2
+    }
 }

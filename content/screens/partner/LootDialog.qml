@@ -12,8 +12,21 @@ Dialog {
     height: scroll.y + scroll.height + 228
     closable: false
 
-    Picture { anchors.centerIn: scroll; width: 880; height: scroll.height + 200; color: Theme.gold; opacity: 0.35; sprite: "Kit[Glow]" }
-    Label { id: caption; anchors.horizontalCenter: parent.horizontalCenter; y: dialog.contentTop + 8; color: Theme.muted; size: Theme.small }
+    Picture {
+        anchors.centerIn: scroll
+        width: 880
+        height: scroll.height + 200
+        color: Theme.gold
+        opacity: 0.35
+        sprite: "Kit[Glow]"
+    }
+    Label {
+        id: caption
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: dialog.contentTop + 8
+        color: Theme.muted
+        size: Theme.small
+    }
     ScrollView {
         id: scroll
         objectName: "Scroll"

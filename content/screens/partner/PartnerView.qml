@@ -18,7 +18,11 @@ View {
             Attach { type: "ToggleGroup" }
         }
     }
-    SheetFigure { id: figure; objectName: "Figure"; anchors { horizontalCenter: parent.horizontalCenter; top: strip.bottom; topMargin: 8 } }
+    SheetFigure {
+        id: figure
+        objectName: "Figure"
+        anchors { horizontalCenter: parent.horizontalCenter; top: strip.bottom; topMargin: 8 }
+    }
     Panel {
         id: attrs
         objectName: "Attrs"
@@ -29,7 +33,13 @@ View {
 
         Row { objectName: "Base"; anchors.horizontalCenter: parent.horizontalCenter; y: 40 }
         Divider { x: 48; y: 108; width: parent.width - 2 * x }
-        Grid { objectName: "Combat"; anchors.horizontalCenter: parent.horizontalCenter; y: 140; columns: 2; columnSpacing: 72 }
+        Grid {
+            objectName: "Combat"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 140
+            columns: 2
+            columnSpacing: 72
+        }
     }
 
     Button {
@@ -57,7 +67,8 @@ View {
     Panel {
         id: pages
         objectName: "Pages"
-        anchors { left: attrs.left; right: attrs.right; top: tabs.bottom; topMargin: 8; bottom: close.top; bottomMargin: 20 }
+        anchors { left: attrs.left; right: attrs.right; top: tabs.bottom; topMargin: 8 }
+        anchors { bottom: close.top; bottomMargin: 20 }
 
         ScrollGrid {
             id: gongfas
@@ -76,7 +87,15 @@ View {
             contentHeight: bloods.height
             visible: false
 
-            Column { id: bloods; objectName: "Entries"; x: 12; width: parent.width - 2 * x; topPadding: 12; bottomPadding: 12; spacing: 12 }
+            Column {
+                id: bloods
+                objectName: "Entries"
+                x: 12
+                width: parent.width - 2 * x
+                topPadding: 12
+                bottomPadding: 12
+                spacing: 12
+            }
             Template { objectName: "BloodItem"; BloodEntry {} }
             EmptyNote { icon: "Kit[IconBloodline]"; text: "凡骨一副，并无血脉"; visible: bloods.children.length === 0 }
         }
@@ -103,7 +122,15 @@ View {
                 height: memory.height + 44
 
                 Rectangle { x: 28; y: 38; width: 14; height: 14; rotation: 45; color: Theme.gold }
-                Label { id: memory; objectName: "TextContent"; x: 64; y: 24; width: parent.width - x - 28; lineHeight: 1.15; size: 38 }
+                Label {
+                    id: memory
+                    objectName: "TextContent"
+                    x: 64
+                    y: 24
+                    width: parent.width - x - 28
+                    lineHeight: 1.15
+                    size: 38
+                }
             }
 
             EmptyNote { icon: "Kit[IconFavour]"; text: "来日方长"; visible: history.contentHeight === 0 }
@@ -188,7 +215,10 @@ View {
     TreasureTips { objectName: "FabaoTips" }
 
     Template { objectName: "ItemMainRole"; RoleEntry { badgeName: "Level"; badge: "Kit[ButtonRound]" } }
-    Template { objectName: "ItemPartner"; RoleEntry { badgeName: "Favorite"; badge: "Kit[IconFavour]"; badgeTextColor: Theme.darkText } }
+    Template {
+        objectName: "ItemPartner"
+        RoleEntry { badgeName: "Favorite"; badge: "Kit[IconFavour]"; badgeTextColor: Theme.darkText }
+    }
     Template {
         objectName: "ItemBaseAttr"
 
@@ -196,8 +226,17 @@ View {
             width: 312
             height: 72
 
-            Label { objectName: "Name"; anchors { right: parent.horizontalCenter; rightMargin: 16; verticalCenter: parent.verticalCenter } color: Theme.darkMuted }
-            Label { objectName: "Value"; anchors { left: parent.horizontalCenter; verticalCenter: parent.verticalCenter } color: "#A8432D"; size: Theme.heading }
+            Label {
+                objectName: "Name"
+                anchors { right: parent.horizontalCenter; rightMargin: 16; verticalCenter: parent.verticalCenter }
+                color: Theme.darkMuted
+            }
+            Label {
+                objectName: "Value"
+                anchors { left: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
+                color: "#A8432D"
+                size: Theme.heading
+            }
         }
     }
     Template {
@@ -208,8 +247,18 @@ View {
             height: 64
 
             Picture { objectName: "Icon"; anchors.verticalCenter: parent.verticalCenter; width: 48; height: 48 }
-            Label { objectName: "Name"; anchors.verticalCenter: parent.verticalCenter; x: 64; color: "#35405B"; size: 38 }
-            Label { objectName: "Value"; anchors { right: parent.right; verticalCenter: parent.verticalCenter } color: Theme.darkText }
+            Label {
+                objectName: "Name"
+                anchors.verticalCenter: parent.verticalCenter
+                x: 64
+                color: "#35405B"
+                size: 38
+            }
+            Label {
+                objectName: "Value"
+                anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+                color: Theme.darkText
+            }
         }
     }
     Template {
@@ -221,7 +270,12 @@ View {
             sprite: "Kit[Cell]"
 
             Picture { objectName: "Icon"; anchors.fill: parent }
-            Picture { objectName: "IconHead"; anchors { fill: parent; margins: 16 } fit: Picture.Contain; visible: false }
+            Picture {
+                objectName: "IconHead"
+                anchors { fill: parent; margins: 16 }
+                fit: Picture.Contain
+                visible: false
+            }
             LightSpine { scale: 1.1 }
         }
     }
@@ -233,8 +287,21 @@ View {
             width: tips.visibleChildren.length > 1 ? 528 : 720
             footer: action.visible ? action.height + 16 : 0
 
-            Banner { objectName: "IsEquip"; x: parent.width - width - 8; y: -20; width: 240; height: 76; look: "Cinnabar"; size: Theme.small; text: "已穿戴" }
-            Button { id: action; objectName: "ButtonEquip"; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 48 } }
+            Banner {
+                objectName: "IsEquip"
+                x: parent.width - width - 8
+                y: -20
+                width: 240
+                height: 76
+                look: "Cinnabar"
+                size: Theme.small
+                text: "已穿戴"
+            }
+            Button {
+                id: action
+                objectName: "ButtonEquip"
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 48 }
+            }
         }
     }
     Template { objectName: "EquipItemTipAttr"; EquipAttrRow {} }

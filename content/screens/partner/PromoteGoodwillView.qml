@@ -23,7 +23,11 @@ View {
         color: Theme.gold
 
         Picture { anchors.verticalCenter: parent.verticalCenter; width: 320; sprite: "Kit[Divider]" }
-        Picture { anchors { right: parent.right; verticalCenter: parent.verticalCenter } width: 320; sprite: "Kit[Divider]" }
+        Picture {
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            width: 320
+            sprite: "Kit[Divider]"
+        }
     }
 
     mask: View.CustomInteractable
@@ -36,7 +40,14 @@ View {
         closable: false
         title: "好感提升"
 
-        Picture { anchors.centerIn: portrait; width: 480; height: 440; color: "#F2A0B0"; opacity: 0.5; sprite: "Kit[Glow]" }
+        Picture {
+            anchors.centerIn: portrait
+            width: 480
+            height: 440
+            color: "#F2A0B0"
+            opacity: 0.5
+            sprite: "Kit[Glow]"
+        }
         Portrait { id: portrait; objectName: "Portrait"; x: 72; y: 112; width: 300 }
         Banner {
             objectName: "JoinTeam"
@@ -51,7 +62,11 @@ View {
         Label { objectName: "Name"; x: 428; y: 148; size: 68 }
         Picture { x: 424; y: 260; width: 60; height: 60; sprite: "Kit[IconFavour]" }
         Label { id: caption; x: 496; y: 266; color: "#F2A0B0"; text: "好感等级" }
-        Label { objectName: "FavoriteLevel"; anchors { left: caption.right; leftMargin: 20; baseline: caption.baseline } size: Theme.title }
+        Label {
+            objectName: "FavoriteLevel"
+            anchors { left: caption.right; leftMargin: 20; baseline: caption.baseline }
+            size: Theme.title
+        }
         Picture { id: track; x: 424; y: 340; width: 484; height: 40; sprite: "Kit[BarTrack]" }
         Picture { objectName: "FavoriteProgress"; anchors.fill: track; sprite: "Kit[BarFillRose]" }
 
@@ -70,7 +85,13 @@ View {
                 Stat { objectName: "QiXue"; name: "气血" }
             }
             Heading { text: "习得功法"; visible: gongfas.children.length > 0 }
-            Grid { id: gongfas; objectName: "GongfaRoot"; anchors.horizontalCenter: parent.horizontalCenter; columns: children.length > 4 ? 3 : 4; spacing: 16 }
+            Grid {
+                id: gongfas
+                objectName: "GongfaRoot"
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: children.length > 4 ? 3 : 4
+                spacing: 16
+            }
             Column {
                 objectName: "Blood"
                 width: parent.width

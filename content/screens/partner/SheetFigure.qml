@@ -6,8 +6,21 @@ Item {
     width: 1000
     height: 520
 
-    Picture { anchors.centerIn: portrait; width: 860; height: 640; color: Theme.jade; opacity: 0.5; sprite: "Kit[Glow]" }
-    Portrait { id: portrait; objectName: "Portrait"; anchors.horizontalCenter: parent.horizontalCenter; y: 12; width: 360 }
+    Picture {
+        anchors.centerIn: portrait
+        width: 860
+        height: 640
+        color: Theme.jade
+        opacity: 0.5
+        sprite: "Kit[Glow]"
+    }
+    Portrait {
+        id: portrait
+        objectName: "Portrait"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 12
+        width: 360
+    }
     Picture { x: 214; y: 250; width: 200; height: 110; fit: Picture.Contain; sprite: "Kit[Cloud]" }
     Picture { x: 620; y: 56; width: 150; height: 84; fit: Picture.Contain; opacity: 0.85; sprite: "Kit[Cloud]" }
     Banner { objectName: "Name"; anchors.horizontalCenter: parent.horizontalCenter; y: 322; height: 96; look: "Paper" }
@@ -34,8 +47,19 @@ Item {
         widgets: "Image Slider"
 
         Picture { objectName: "XpFill"; anchors.fill: parent; fill: bar.value; sprite: "Kit[BarFill]" }
-        Picture { objectName: "FavourFill"; anchors.fill: parent; fill: bar.value; sprite: "Kit[BarFillRose]"; visible: false }
-        Rectangle { anchors { fill: progress; margins: 2; leftMargin: -20; rightMargin: -20 } color: Theme.ink; opacity: 0.6; radius: height / 2 }
+        Picture {
+            objectName: "FavourFill"
+            anchors.fill: parent
+            fill: bar.value
+            sprite: "Kit[BarFillRose]"
+            visible: false
+        }
+        Rectangle {
+            anchors { fill: progress; margins: 2; leftMargin: -20; rightMargin: -20 }
+            color: Theme.ink
+            opacity: 0.6
+            radius: height / 2
+        }
         Label { id: progress; objectName: "Progress"; anchors.centerIn: parent; size: Theme.small }
     }
     Row {

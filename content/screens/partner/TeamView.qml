@@ -5,7 +5,14 @@ View {
     hideOtherViewWhenThisOnTop: true
 
     Backdrop { sprite: "Creation" }
-    Banner { anchors.horizontalCenter: parent.horizontalCenter; y: 72; width: 460; look: "Gold"; size: Theme.title; text: "出战队伍" }
+    Banner {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 72
+        width: 460
+        look: "Gold"
+        size: Theme.title
+        text: "出战队伍"
+    }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
         y: list.y - height - 16
@@ -40,7 +47,8 @@ View {
 
     Panel {
         id: list
-        anchors { horizontalCenter: parent.horizontalCenter; top: formation.bottom; topMargin: 180; bottom: close.top; bottomMargin: 20 }
+        anchors { horizontalCenter: parent.horizontalCenter; top: formation.bottom; topMargin: 180 }
+        anchors { bottom: close.top; bottomMargin: 20 }
         width: 1040
 
         ScrollList {
@@ -80,5 +88,11 @@ View {
         height: 128
         sprite: "Kit[Back]"
     }
-    Button { objectName: "BtnSave"; anchors.verticalCenter: close.verticalCenter; x: parent.width / 2 + 140; width: 380; text: "保存队伍" }
+    Button {
+        objectName: "BtnSave"
+        anchors.verticalCenter: close.verticalCenter
+        x: parent.width / 2 + 140
+        width: 380
+        text: "保存队伍"
+    }
 }
