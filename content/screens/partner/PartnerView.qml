@@ -214,10 +214,10 @@ View {
     }
     TreasureTips { objectName: "FabaoTips" }
 
-    Template { objectName: "ItemMainRole"; RoleEntry { badgeName: "Level"; badge: "Kit[ButtonRound]" } }
+    Template { objectName: "ItemMainRole"; RoleEntry { badgeName: "Level" } }
     Template {
         objectName: "ItemPartner"
-        RoleEntry { badgeName: "Favorite"; badge: "Kit[IconFavour]"; badgeTextColor: Theme.darkText }
+        RoleEntry { badgeName: "Favorite"; favour: true }
     }
     Template {
         objectName: "ItemBaseAttr"

@@ -37,7 +37,10 @@ View {
         objectName: "Panel"
         width: 980
         height: sections.y + sections.height + 64
+        anchors.verticalCenterOffset: -20
         closable: false
+        // At its fullest it leaves little of the mask to tap, so taps pass through it.
+        raycastTarget: false
         title: "好感提升"
 
         Picture {

@@ -6,8 +6,7 @@ Toggle {
     id: entry
 
     property alias badgeName: badge.objectName
-    property alias badge: badge.sprite
-    property color badgeTextColor: Theme.text
+    property bool favour: false
 
     width: 176
     height: 232
@@ -36,11 +35,12 @@ Toggle {
         y: 100
         width: 72
         height: 72
+        sprite: "Kit[ButtonRound]"
 
+        Picture { x: 36; y: -14; width: 40; height: 40; sprite: "Kit[IconFavour]"; visible: entry.favour }
         Label {
             objectName: "Text"
             anchors.centerIn: parent
-            color: entry.badgeTextColor
             size: Theme.small
         }
     }

@@ -1,10 +1,11 @@
+#include "views/partner/sheet/PartnerView.h"
+
 #include "SheetTest.h"
 #include "game/team/TeamSystem.h"
 #include "game/techniques/SkillSystem.h"
 #include "game/treasures/TreasureSystem.h"
 #include "views/partner/popups/GongFaDesView.h"
 #include "views/partner/popups/XinFaDesView.h"
-#include "views/partner/sheet/PartnerView.h"
 
 namespace Qingya::View {
 namespace {
@@ -152,7 +153,8 @@ TEST_F(PartnerSheet, TheOpenTabFollowsTheCharacter) {
 
     Tap("过往");
     Shot("SheetHistory");
-    EXPECT_EQ(Cell("History", 1)->Get<Text>("TextContent")->GetText(), Config().PlotPartner.Get(32102).Content);
+    EXPECT_EQ(Cell("History", 1)->Get<Text>("TextContent")->GetText(),
+              Config().PlotPartner.Get(32102).Content);
     Tap(Entry(0));
     EXPECT_FALSE(window.Find("Pages/History"));
     EXPECT_TRUE(window.Shows("法宝"));
@@ -175,6 +177,7 @@ TEST_F(PartnerSheet, TheBarShowsExperienceOrFavourAndSaysWhenItIsFull) {
     OpenSheet();
     EXPECT_EQ(TextOf("Bar/Progress"), fmt::format("3/{}", Hero().GetNexLvXp()));
     Tap(Entry(1));
+    Shot("SheetFavour");
     EXPECT_EQ(TextOf("Bar/Progress"), fmt::format("15/{}", Friend(1)->NextFavoriteXp()));
     EXPECT_FLOAT_EQ(BarValue(), 15.0F / static_cast<float>(Friend(1)->NextFavoriteXp()));
     EXPECT_TRUE(window.Find("FavourFill") && !window.Find("XpFill"));
@@ -211,6 +214,7 @@ TEST_F(PartnerSheet, ALongLifeScrollsAndItsRecycledCellsOpenTheirOwnDescriptions
     for (int index = 0; index < 24; ++index) {
         skills.emplace_back((index < 12 ? 101 : 301) + index % 12, index % 3 + 1);
     }
+    Hero().Name = "青崖山下闲人";
     OpenSheet();
     Shot("SheetFull");
 

@@ -46,18 +46,19 @@ TEST_F(PartnerPopUps, ATechniqueIsDescribedByItsStarsAndItsSchool) {
 
 TEST_F(PartnerPopUps, FavourLevelsAreAnnouncedInTurnAndOnlyTheFirstIntroducesThePartner) {
     Befriend(1);
-    Friend(1)->Bloods = {1040, 1029};
+    Friend(1)->Bloods = {1040, 1029, 1036};
     Friend(1)->Favorite = Friend(1)->NextFavoriteXp() / 2;
     Friend(1)->AddValue(AttrType::LD, 57.9F - Friend(1)->GetFinalRoleAttrValue(AttrType::LD), "test");
     Befriend(2);
     Befriend(2);
-    Model<TemporaryViewDataModel>().EnViewQueue([] { UI().OpenView<PromoteGoodwillView>({.partner = Friend(2)}); });
+    Model<TemporaryViewDataModel>().EnViewQueue(
+        [] { UI().OpenView<PromoteGoodwillView>({.partner = Friend(2)}); });
 
-    Open<PromoteGoodwillView>(
-        PromoteGoodwillViewParam{.partner = Friend(1), .Gongfas = {{101, 1}, {302, 2}, {305, 1}, {110, 1}}});
+    Open<PromoteGoodwillView>(PromoteGoodwillViewParam{
+        .partner = Friend(1), .Gongfas = {{101, 1}, {302, 2}, {305, 1}, {110, 1}, {311, 3}, {104, 1}}});
     Shot("PromoteGoodwillFirst");
     EXPECT_TRUE(window.Find("JoinTeam"));
-    EXPECT_EQ(window.Find("BloodRoot")->ChildCount(), 2);
+    EXPECT_EQ(window.Find("BloodRoot")->ChildCount(), 3);
     EXPECT_EQ(TextOf("LiDao/Value"), "57");
     EXPECT_FLOAT_EQ(window.Find("FavoriteProgress")->Get<Image>()->FillAmount(), 0.5F);
 
@@ -132,7 +133,8 @@ TEST_F(PartnerPopUps, AnItemOfNoQualityIsShownWithoutAFrame) {
 TEST_F(PartnerPopUps, ASweepsLootIsTakenOnceAndCannotBeLeftBehind) {
     HearYearsPlots();
     const auto before = Bag().size();
-    const std::vector loot{Piece(BlueSword), Piece(RedSword), Piece(GreenSword), Piece(RedRing), Piece(PurpleRobe)};
+    const std::vector loot{Piece(BlueSword), Piece(RedSword), Piece(GreenSword), Piece(RedRing),
+                           Piece(PurpleRobe)};
     Open<SaoDangItemView>(SaoDangItemViewParam{.Equips = loot});
     Shot("SaoDangItemView");
     for (int index = 0; const int id : {RedSword, RedRing, PurpleRobe, BlueSword, GreenSword}) {
