@@ -20,7 +20,7 @@ View {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 190
         width: 1016
-        height: 420
+        height: 410
         paper: true
 
         Picture { x: 52; y: 44; width: 128; height: 128; sprite: "Kit[IconAchievements]" }
@@ -37,9 +37,9 @@ View {
 
             Rectangle { objectName: "Progress"; height: 18; color: "#3F9C80"; transformOrigin: Item.Left }
         }
-        Label { objectName: "CurLevelText"; x: 60; y: 244; width: 440; centered: true; color: Theme.darkText; lineHeight: 1.2; size: Theme.small }
+        Label { objectName: "CurLevelText"; x: 60; y: 252; width: 440; centered: true; color: Theme.darkText; size: Theme.small }
         Rectangle { x: 507; y: 248; width: 2; height: 104; color: Theme.gold }
-        Label { objectName: "PreLevelText"; x: 516; y: 244; width: 440; centered: true; color: Theme.darkText; lineHeight: 1.2; size: Theme.small }
+        Label { objectName: "PreLevelText"; x: 516; y: 252; width: 440; centered: true; color: Theme.darkText; size: Theme.small }
     }
     Row {
         objectName: "Tabs"

@@ -15,6 +15,7 @@ Toggle {
 
         Picture { anchors { fill: parent; margins: -18 } sprite: "Kit[Highlight]"; visible: card.isOn }
         Picture { anchors.fill: parent; color: card.pressed ? Theme.pressed : card.isOn ? "white" : "#E2E4DE"; sprite: "Kit[PanelPaper]" }
+        Picture { x: 20; y: parent.height - height - 20; sprite: "Kit[CardHills]" }
         Picture {
             objectName: "BloodName"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -28,14 +29,13 @@ Toggle {
         }
         Item {
             objectName: "BloodDesc"
-            x: 35
-            y: 168
+            x: 38
+            y: 164
             width: 254
-            height: 330
+            height: 340
 
-            Label { objectName: "Text"; anchors.fill: parent; color: Theme.darkText; shrinks: true; size: Theme.small }
+            Label { objectName: "Text"; anchors.fill: parent; color: Theme.darkText; lineHeight: 1.1; shrinks: true; size: 40 }
         }
-        Divider { x: 32; y: 500; width: 260; height: 16 }
         Row {
             objectName: "BloodStone"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -53,8 +53,10 @@ Toggle {
             border { color: Theme.gold; width: 3 }
             color: card.isOn ? Theme.cinnabar : Theme.ink
             radius: 38
+            visible: !back.visible
 
             Label { anchors.centerIn: parent; color: card.isOn ? Theme.text : Theme.muted; text: card.isOn ? "定" : "择" }
         }
     }
+    Picture { id: back; objectName: "Back"; anchors { fill: parent; margins: -4 } sprite: "Kit[CardBack]"; visible: false }
 }

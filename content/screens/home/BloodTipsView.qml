@@ -10,7 +10,7 @@ View {
         sprite: isOn ? "CommonAtlas[Ty_Anniu_1_4]" : "CommonAtlas[Ty_Anniu_1_5]"
     }
 
-    Backdrop { sprite: "Night" }
+    Backdrop { sprite: "Night"; anchors.topMargin: -800 }
     ScreenHeader { title: "血脉图鉴" }
     Row {
         objectName: "Tabs"
@@ -52,7 +52,7 @@ View {
         objectName: "Detail"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
         width: 1000
-        height: 500
+        height: 480
 
         BloodInfo { x: 72; y: 60 }
         Label { objectName: "TextName"; x: 500; y: 60; width: 440; height: 168; centered: true; color: "#F6E2A4"; size: Theme.title }

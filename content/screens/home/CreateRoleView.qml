@@ -4,7 +4,16 @@ import kit
 View {
     hideOtherViewWhenThisOnTop: true
 
-    Backdrop { sprite: "Creation"; anchors.topMargin: -360 }
+    // Raised, so that its circle closes round the name and leaves the cards clear.
+    Backdrop { sprite: "Creation"; anchors { topMargin: -160; bottomMargin: 160 } }
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        height: 480
+        gradient: Gradient {
+            GradientStop { position: 0; color: "#00111D22" }
+            GradientStop { position: 0.65; color: "#111D22" }
+        }
+    }
     ScreenHeader { title: "入世" }
     Purse {
         icon: "IconAtlas[1002]"
@@ -13,23 +22,24 @@ View {
         Label { objectName: "Promised"; size: 46 }
     }
     Stage {
-        Picture { x: 160; y: 210; sprite: "Arrival" }
+        Picture { x: 160; y: 190; sprite: "Arrival" }
         Label { y: 770; width: parent.width; centered: true; color: "#F6E2A4"; text: "“这回叫什么名字？”" }
         InputField {
             objectName: "InputRoleName"
-            x: 300
+            x: 320
             y: 840
+            width: 440
             height: 112
             centered: true
             maximumLength: 6
             placeholder: "写下名字"
             size: Theme.title
         }
-        IconButton { objectName: "BtnRandomName"; x: 796; y: 840; width: 112; height: 112; sprite: "Kit[Dice]" }
+        IconButton { objectName: "BtnRandomName"; x: 776; y: 840; width: 112; height: 112; sprite: "Kit[Dice]" }
 
         Label { x: 48; y: 1020; height: 96; size: Theme.heading; text: "先天血脉"; verticalAlignment: Text.AlignVCenter }
-        Label { x: 272; y: 1024; height: 96; color: Theme.muted; size: Theme.small; text: "轻触择定，至多三种"; verticalAlignment: Text.AlignVCenter }
-        Button { objectName: "BtnBloodTips"; x: 780; y: 1020; width: 264; height: 96; look: "Ink"; size: 40; text: "血脉图鉴" }
+        Label { x: 272; y: 1024; height: 96; opacity: 0.7; size: Theme.small; text: "轻触择定，至多三种"; verticalAlignment: Text.AlignVCenter }
+        Button { objectName: "BtnBloodTips"; x: 748; y: 1020; width: 300; height: 96; look: "Ink"; size: 40; text: "血脉图鉴" }
         Row { objectName: "PanelBlood"; x: 32; y: 1180; spacing: 22 }
 
         Button {

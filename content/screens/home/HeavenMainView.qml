@@ -17,7 +17,7 @@ View {
         Label { objectName: "Effect"; y: 118; width: parent.width; centered: true; color: parent.accent; size: 40 }
     }
 
-    Backdrop { sprite: "Night" }
+    Backdrop { sprite: "Night"; anchors.topMargin: -800 }
     ScreenHeader { title: "轮回" }
     Purse {
         icon: "IconAtlas[1001]"
@@ -70,8 +70,8 @@ View {
             }
         }
         Item { objectName: "Effects"; anchors.fill: wheel }
-        Label { x: 56; y: 1250; height: 96; centered: true; color: Theme.muted; size: Theme.small; text: "真元所铸，世世相随" }
-        Button { objectName: "BtnReset"; x: 760; y: 1250; width: 280; height: 96; look: "Ink"; size: 40; text: "重置返还" }
+        Label { x: 56; y: 1250; height: 96; centered: true; opacity: 0.7; size: Theme.small; text: "真元所铸，世世相随" }
+        Button { objectName: "BtnReset"; x: 740; y: 1250; width: 300; height: 96; look: "Ink"; size: 40; text: "重置返还" }
         Panel {
             objectName: "Sheet"
             x: 40

@@ -6,8 +6,10 @@ View {
 
     Backdrop { sprite: "Afterlife" }
     Picture { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1000; sprite: "Kit[Shade]" }
+    // Written on the moon, so it grows with the backdrop.
     Stage {
-        // Written on the moon.
+        scale: Math.max(parent.width / width, parent.height / height)
+
         Label {
             x: 340
             y: 420
@@ -19,8 +21,10 @@ View {
             size: 104
             text: "此生\n已了"
         }
+    }
+    Stage {
         Label {
-            y: rewards.y - 150
+            y: rewards.y - 168
             width: parent.width
             centered: true
             lineHeight: 1.2
@@ -33,13 +37,13 @@ View {
             id: rewards
             objectName: "Rewards"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 1770
+            y: 1806
             spacing: 40
 
             LifeReward { objectName: "ZhenYuanItem"; icon: "IconAtlas[1001]" }
             LifeReward { objectName: "BloodStoneItem"; icon: "IconAtlas[1002]" }
         }
-        Button { objectName: "BtnConfirm"; x: 120; y: 1950; width: 400; text: "入轮回" }
-        VideoButton { objectName: "BtnWatchAd"; x: 560; y: 1950; width: 400; text: "三倍真元" }
+        Button { objectName: "BtnConfirm"; x: 120; y: 1980; width: 400; text: "入轮回" }
+        VideoButton { objectName: "BtnWatchAd"; x: 560; y: 1980; width: 400; text: "三倍真元" }
     }
 }

@@ -23,12 +23,12 @@ TapArea {
     }
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 128
-        width: 340
-        height: 116
-        scale: 0.5
+        y: 130
+        width: 400
+        height: 160
+        scale: 0.42
         sprite: "Kit[PlateInk]"
         transformOrigin: Item.Top
     }
-    Label { id: caption; y: 128; width: parent.width; height: 56; centered: true; size: Theme.small }
+    Label { id: caption; y: 130; width: parent.width; height: 64; centered: true; size: Theme.small }
 }

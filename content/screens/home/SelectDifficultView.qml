@@ -5,7 +5,7 @@ View {
     hideOtherViewWhenThisOnTop: true
     destroyDelay: 0
 
-    Backdrop { sprite: "Ascension" }
+    Backdrop { sprite: "Ascension"; anchors.topMargin: -600 }
     ScreenHeader { title: "选择难度"; paper: true }
     Panel {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: start.top; bottomMargin: 32 }
@@ -18,7 +18,7 @@ View {
             centered: true
             color: Theme.muted
             size: Theme.small
-            text: "岁愈寒，所得愈厚。通关已解锁的最高难度，可开下一重。"
+            text: "通关当前最高难度，即可解锁下一重"
         }
         ScrollList {
             objectName: "List"

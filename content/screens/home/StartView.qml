@@ -2,9 +2,18 @@ import QtQuick
 import kit
 
 View {
+    id: view
+
     hideOtherViewWhenThisOnTop: true
 
     Backdrop { sprite: "Title" }
+    Skeleton {
+        objectName: "Weather"
+        anchors.centerIn: parent
+        animation: "idle"
+        scale: Math.max(view.width / 1080, view.height / 2160)
+        skeleton: "TitleFx_SkeletonData"
+    }
     IconButton {
         objectName: "BtnSettings"
         anchors { right: parent.right; top: parent.top; margins: 44 }
@@ -19,7 +28,7 @@ View {
             objectName: "Menu"
             x: 360 - width / 2
             y: 1904
-            spacing: 20
+            spacing: 28
 
             MenuEntry { objectName: "BtnStrength"; icon: "Kit[IconUpgrades]"; text: "轮回" }
             MenuEntry { objectName: "BtnAchievement"; icon: "Kit[IconAchievements]"; text: "成就" }

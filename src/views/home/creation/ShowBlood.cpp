@@ -1,5 +1,7 @@
 #include "views/home/creation/ShowBlood.h"
 
+#include <cmath>
+
 namespace Qingya::View {
 namespace {
 
@@ -24,8 +26,12 @@ void ShowBlood::Fill(const BloodCfg& row, bool isPicked) {
 
 void ShowBlood::Spin() {
     _spin.Kill();
-    _spin =
-        Tweens::Value(&Object(), 0, SpinDegrees, SpinSeconds, [this](float turn) { Object().SetFlip(turn); });
+    _spin = Tweens::Value(&Object(), 0, SpinDegrees, SpinSeconds, {this, &ShowBlood::TurnTo});
+}
+
+void ShowBlood::TurnTo(float degrees) {
+    Object().SetFlip(degrees);
+    Back->SetActive(std::abs(std::remainder(degrees, 360.0F)) > 90);
 }
 
 } // namespace Qingya::View

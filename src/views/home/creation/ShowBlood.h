@@ -18,11 +18,14 @@ public:
     Handle<Toggle> Tog = Bind();
 
 private:
+    void TurnTo(float degrees);
+
     Handle<Image> NameIcon = Bind("BloodName");
     Handle<Image> Name = Bind("BloodName/Text");
     Handle<SkeletonGraphic> QualityEffect = Bind("BloodName/Effect");
     Handle<Text> Desc = Bind("BloodDesc/Text");
     Handle<Text> BloodStone = Bind("BloodStone/Text");
+    Handle<SceneObject> Back = Bind("Back");
 
     Tween _spin;
 };
