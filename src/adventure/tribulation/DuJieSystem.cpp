@@ -35,6 +35,7 @@ void DuJieSystem::CreateNewWorld(const CreateCfg&) {
     // The years of the new life have the same numbers as those of the last.
     IsDuJieFail = false;
     CurrYear = 0;
+    RedDotHelper::CancelDuJieRedDot();
     ReCoverRegister();
 }
 

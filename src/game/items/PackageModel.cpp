@@ -1,6 +1,7 @@
 #include "game/items/PackageModel.h"
 
 #include "config/ConfigManager.h"
+#include "game/helpers/RedDotHelper.h"
 #include "game/items/ItemHelper.h"
 #include "game/storage/GlobalStorageSaveData.h"
 
@@ -43,6 +44,8 @@ void PackageModel::CreateNewWorld(const CreateCfg&) {
     ItemHelper::ClearBag(BagIds::Package);
     _plotItems.clear();
     ItemHelper::ClearBag(BagIds::PlotItems);
+    // Red dots outlive a life, and this one would announce equipment that is gone.
+    RedDotHelper::CancelEquipRedDot();
 }
 
 void PackageModel::NextYear() {

@@ -42,6 +42,19 @@ TEST_F(RedDots, ABuildingsBadgeShowsWhatHasAppearedInIt) {
     EXPECT_TRUE(IsLit(building));
 }
 
+TEST_F(RedDots, ANewLifeIsNotToldOfTheLastOnesEquipmentOrTribulation) {
+    const auto partners = Badge(RedDotHelper::PartnerBtnPath);
+    const auto platform = Badge(RedDotHelper::ShengXianTaiPath);
+    StartLife();
+    RedDotHelper::CheckAndSentEquipRedDot();
+    RedDotHelper::CheckAndSentDuJieRedDot();
+    ASSERT_TRUE(IsLit(partners) && IsLit(platform));
+
+    StartLife();
+    EXPECT_FALSE(IsLit(partners));
+    EXPECT_FALSE(IsLit(platform));
+}
+
 TEST_F(RedDots, OnlyTheLastBadgeOfAPathFollowsItAndOnlyUntilDisabled) {
     const auto first = Badge(RedDotHelper::PartnerBtnPath);
     const auto second = Badge(RedDotHelper::PartnerBtnPath);
