@@ -6,18 +6,29 @@ View {
     raycastTarget: true
     useOpenAnimation: true
 
-    Dialog {
-        id: panel
+    // The descriptions stand on the dimmed screen itself, which the mask alone leaves too busy.
+    Rectangle { anchors.fill: parent; color: "#0A1114"; opacity: 0.8 }
+    Item {
         objectName: "Panel"
-        width: 1076
-        height: empty.visible ? 560 : 1240
-        closable: false
+        anchors.centerIn: parent
+        width: 1080
+        height: empty.visible ? 560 : 1280
 
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -200
+            width: 1500
+            height: 1240
+            color: Theme.gold
+            opacity: 0.35
+            sprite: "Kit[Glow]"
+        }
+        Banner { objectName: "Title"; anchors.horizontalCenter: parent.horizontalCenter; look: "Gold" }
         Row {
             objectName: "TreasuresRoot"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: panel.contentTop + 24
-            spacing: 14
+            y: 190
+            spacing: 24
 
             Attach { type: "ToggleGroup" }
         }
@@ -25,7 +36,7 @@ View {
             id: empty
             objectName: "Empty"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 200
+            y: 230
             color: Theme.muted
             size: 46
             text: "此处的法宝，已尽在你囊中"
@@ -34,7 +45,7 @@ View {
         Button {
             id: ok
             objectName: "BtnOk"
-            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 72 }
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
             text: "确定"
         }
     }

@@ -52,14 +52,14 @@ View {
         id: status
         anchors { left: parent.left; right: parent.right; margins: 16 }
         y: 400
-        height: 304
+        height: 320
 
         Banner { objectName: "Title"; anchors.horizontalCenter: parent.horizontalCenter; y: -46; height: 100; look: "Gold" }
-        PoolBars { anchors.horizontalCenter: parent.horizontalCenter; y: 66; width: parent.width - 112 }
+        PoolBars { anchors.horizontalCenter: parent.horizontalCenter; y: 72; width: parent.width - 112 }
         Row {
             objectName: "StatusLiudao"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 196
+            y: 204
             spacing: 24
 
             Counter { objectName: "MovePoint"; icon: "Kit[IconSteps]" }
@@ -68,7 +68,7 @@ View {
         }
         Label {
             objectName: "Detail"
-            anchors { fill: parent; margins: 56; topMargin: 182; bottomMargin: 26 }
+            anchors { fill: parent; margins: 56; topMargin: 190; bottomMargin: 26 }
             centered: true
             color: Theme.muted
             shrinks: true

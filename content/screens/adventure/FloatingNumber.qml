@@ -23,10 +23,10 @@ Label {
     Attach { type: "ShootText" }
     Picture {
         anchors.centerIn: parent
-        width: figure.width + 220
-        height: 200
+        width: figure.width + 140
+        height: 150
         color: "black"
-        opacity: 0.75
+        opacity: 0.55
         sprite: "Kit[Glow]"
     }
     Row {

@@ -7,14 +7,14 @@ Column {
 
     objectName: "Bars"
     width: 860
-    spacing: 8
+    spacing: 16
 
     component Pool: Bar {
         property alias caption: name.text
 
         x: 96
-        width: bars.width - x
-        height: 52
+        width: bars.width - x - 232
+        height: 44
 
         Label {
             id: name
@@ -24,10 +24,13 @@ Column {
         }
         Label {
             objectName: "Text"
-            anchors.centerIn: parent
+            anchors { left: parent.right; leftMargin: 12; verticalCenter: parent.verticalCenter }
+            width: 220
+            fontSizeMode: Text.HorizontalFit
+            horizontalAlignment: Text.AlignRight
             size: Theme.small
-            style: Text.Outline
-            styleColor: Theme.ink
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.NoWrap
         }
     }
 

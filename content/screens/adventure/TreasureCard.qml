@@ -10,11 +10,12 @@ Toggle {
         objectName: "Item"
         anchors.fill: parent
 
-        Card {
+        Picture {
             id: face
             objectName: "Bg1"
             width: parent.width
             height: 480
+            sprite: "Kit[PanelInk]"
 
             Picture { x: 10; y: 40; width: 300; height: width; color: Theme.gold; opacity: 0.5; sprite: "Kit[Glow]" }
             Picture { objectName: "IconBg"; x: 55; y: 85; width: 210; height: width }
@@ -70,7 +71,7 @@ Toggle {
                 sprite: "Kit[Highlight]"
                 visible: false
 
-                Picture { x: parent.width - 100; y: 28; width: 72; height: width; sprite: "Kit[Check]" }
+                Picture { x: parent.width - 76; y: -4; width: 72; height: width; sprite: "Kit[Check]" }
             }
         }
     }

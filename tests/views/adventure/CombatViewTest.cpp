@@ -1,0 +1,309 @@
+#include "views/adventure/combat/CombatView.h"
+
+#include "DungeonScreenTest.h"
+#include "adventure/combat/CombatModel.h"
+#include "adventure/combat/CombatSystem.h"
+#include "config/ConfigManager.h"
+#include "framework/frame/RoutineManager.h"
+#include "framework/manager/audio/AudioManager.h"
+#include "game/team/TeamModel.h"
+#include "views/adventure/combat/CombatResultView.h"
+#include "views/adventure/combat/SkillStyle.h"
+
+namespace Qingya::Testing {
+namespace {
+
+using namespace View;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class CombatScreen : public DungeonScreenTest {
+protected:
+    static constexpr int Party = 1;
+    static constexpr int Enemies = 2;
+    static constexpr int HeroSlot = 1;
+    static constexpr int OneBlowSkill = 1;
+    static constexpr int TwoBlowSkill = 605;
+    static constexpr int UnanimatedSkill = 101;
+    static constexpr int Dizzy = 1;
+
+    static CombatViewController& Screen() {
+        return *UI().GetSingletonView<CombatView>()->ViewObject()->Get<CombatViewController>();
+    }
+
+    // The hero against a boss, with the battle held so that the test writes the records.
+    void Stage() {
+        System<CombatSystem>().CreateNewCombat(
+            {{TeamModel::MainRolePosition, Model<MainCharacterModel>().SharedMainRole()}},
+            {0, Config().Dungeon.Get(BeastRealm).BossId, 0}, std::make_shared<MaxValueRes>(1000),
+            std::make_shared<MaxValueRes>(0), BeastRealm, 1, FighterType::Boss, TeamClass::Common, 1);
+        Model<CombatModel>().CurrentCombat->time = std::numeric_limits<float>::max();
+        const auto& steps = Heard<CombatUpdateMoveSlotEvent>();
+        Open<CombatView>();
+        ASSERT_TRUE(app.StepUntil([&] { return !steps.empty(); }));
+        Velk::RoutineManager::Instance()->StopRoutineById("combat");
+    }
+
+    void Cast(int team, int skillId, std::vector<IPlayInfo> records) {
+        const std::array skills{SkillDamageInfo{.FromIndex = HeroSlot,
+                                                .FromTeam = team,
+                                                .PlayInfos = std::move(records),
+                                                .SkillId = skillId,
+                                                .Star = 1}};
+        Game().SendEvent(CombatDoActionEvent{.CastIndex = HeroSlot, .infos = skills, .TeamIndex = team});
+    }
+
+    static DamageInfo BlowOnParty(int amount, int hpLeft) {
+        return {.Hp = amount,
+                .RealHp = hpLeft,
+                .attackTeam = Enemies,
+                .attackIndex = 1,
+                .TargetTeamIndex = Party};
+    }
+
+    static std::vector<std::string> NumbersAt(const std::string& anchor) {
+        std::vector<std::string> numbers;
+        for (const auto& number : Screen().CombatEffectController->ShootTextRoot->Get(anchor)->Children()) {
+            numbers.push_back(number->Get<Text>()->GetText());
+        }
+        return numbers;
+    }
+
+    std::string PartyHp() { return TextOf("AttackTeam/Bars/Hp/Text"); }
+};
+
+TEST_F(CombatScreen, AFullPartyFightsABossWithItsNumbersOnScreen) {
+    for (const int partner : {1, 2, 3, 4, 5}) {
+        Befriend(partner);
+        // Its pop-up would otherwise come up after the first battle.
+        Game().SendEvent<OpenNextViewEvent>();
+        Settle();
+        UI().CloseAllView({typeid(MainView)});
+    }
+    Enter(BeastRealm);
+    const AdventureNode& boss = WalkUpTo(typeid(ElementBoss));
+    Boost(AttrType::LD, -50'000);
+    Boost(AttrType::CRITICALP, 0.6F);
+    TapCell(boss);
+    Shot("BattleOpening");
+    EXPECT_EQ(window.FindAll("IconBg/Icon").size(), 7U);
+    EXPECT_GT(window.Find("DefenderTeam/TeamRoot/Fighter_1/IconBg")->Width(),
+              window.Find("AttackTeam/TeamRoot/Fighter_1/IconBg")->Width());
+
+    ASSERT_TRUE(app.StepUntil([] { return Screen().CombatEffectController->FXRoot->ChildCount() > 0; }));
+    for (int frame = 0; frame < 6; ++frame) {
+        app.Advance(0.3F);
+        Shot(fmt::format("BattleOfSix{}", frame));
+    }
+    WatchBattle();
+}
+
+TEST_F(CombatScreen, BuildsEverySlotAndLeavesEmptyOnesBlank) {
+    Stage();
+    EXPECT_EQ(Screen().AttackTeam->GetFighters().size(), 6U);
+    EXPECT_EQ(window.FindAll("IconBg").size(), 2U);
+    EXPECT_TRUE(Draws(window.Find("AttackTeam/TeamRoot/Fighter_1/IconBg"), "Ty_Touxiang_1_2"));
+    EXPECT_FALSE(Draws(window.Find("DefenderTeam/TeamRoot/Fighter_1/IconBg"), "Ty_Touxiang_1_2"));
+    EXPECT_EQ(Screen().AttackTeam->StateBar.SliderShield->Value(), 0);
+
+    const auto fill = Screen().AttackTeam->GetFighter(HeroSlot).MoveSlot;
+    for (const auto& [wait, share] : {std::pair{Vec2{1, 4}, 0.25F}, {Vec2{1, 0}, 0.0F}}) {
+        Game().SendEvent(CombatUpdateMoveSlotEvent{.AttackerTeam = {{HeroSlot, wait}}});
+        EXPECT_EQ(fill->FillAmount(), share);
+    }
+}
+
+TEST_F(CombatScreen, BlowsLandWithTheAnimationsHitsAndTheRestAtItsEnd) {
+    Stage();
+    DamageInfo critical = BlowOnParty(50, 850);
+    critical.isCritical = true;
+    critical.shield = 7;
+    Cast(Enemies, TwoBlowSkill,
+         {RecoverShieldInfo{.Shield = 9, .RealShield = 9, .TargetTeamIndex = Enemies, .attackTeam = Enemies},
+          BlowOnParty(100, 900), critical, BlowOnParty(0, 850)});
+    EXPECT_THAT(NumbersAt("defenderRecover0"), ElementsAre("9"));
+    EXPECT_EQ(PartyHp(), "1000/1000");
+
+    const auto effects = Screen().CombatEffectController->FXRoot;
+    ASSERT_TRUE(app.StepUntil([&] { return PartyHp() == "900/1000"; }, 1));
+    EXPECT_THAT(NumbersAt("attackerHit1"), ElementsAre("100"));
+    EXPECT_EQ(effects->Child(0)->WorldPosition(), Screen().AttackTeam->Object().WorldPosition());
+    ASSERT_TRUE(app.StepUntil([&] { return PartyHp() == "850/1000"; }, 1));
+    EXPECT_THAT(NumbersAt("attackerHit1"), ElementsAre("100", "B57"));
+    EXPECT_GE(Velk::AudioManager::Instance()->IndexOfSoundFxPool("Hit_Blade"), 0);
+    app.Step(8);
+    Shot("BattleOfOne");
+
+    ASSERT_TRUE(app.StepUntil([&] { return effects->ChildCount() == 0; }, 1));
+    EXPECT_THAT(NumbersAt("attackerHit1"), ElementsAre("100", "B57", "0"));
+    app.Advance(1.5F);
+    EXPECT_THAT(NumbersAt("attackerHit1"), IsEmpty());
+}
+
+TEST_F(CombatScreen, AnOlderRecordShowsItsNumberButNotItsPool) {
+    Stage();
+    Cast(Enemies, TwoBlowSkill, {BlowOnParty(400, 600)});
+    Cast(Party, UnanimatedSkill,
+         {RecoverHpInfo{
+             .Hp = 150, .RealHp = 750, .TargetTeamIndex = Party, .attackTeam = Party, .attackIndex = 1}});
+    EXPECT_THAT(NumbersAt("attackerRecover4"), ElementsAre("150"));
+    ASSERT_TRUE(app.StepUntil([] { return !NumbersAt("attackerHit1").empty(); }, 1));
+    EXPECT_EQ(PartyHp(), "750/1000");
+}
+
+TEST_F(CombatScreen, ACounterAttackLandsOnTheCastersOwnSide) {
+    Stage();
+    const std::string enemyHp = TextOf("DefenderTeam/Bars/Hp/Text");
+    Cast(Party, UnanimatedSkill, {BlowOnParty(30, 970)});
+    EXPECT_EQ(PartyHp(), "970/1000");
+    EXPECT_EQ(TextOf("DefenderTeam/Bars/Hp/Text"), enemyHp);
+}
+
+TEST_F(CombatScreen, ABuffShowsUntilItEndsInWhateverOrderTheTwoAreReplayed) {
+    Stage();
+    const auto begins = [](int number) {
+        return AddBuffInfo{
+            .buffId = Dizzy, .buffIndex = number, .TargetIndex = 1, .TargetTeamIndex = Enemies};
+    };
+    const auto ends = [](int number) {
+        return RemoveBuffInfo{
+            .buffId = Dizzy, .buffIndex = number, .TargetIndex = 1, .TargetTeamIndex = Enemies};
+    };
+    Fighter& boss = Screen().DefenderTeam->GetFighter(1);
+    const int bare = boss.Object().ChildCount();
+
+    Cast(Party, UnanimatedSkill, {begins(1), ends(1), begins(2)});
+    Settle();
+    EXPECT_EQ(boss.Object().ChildCount(), bare + 1);
+    EXPECT_EQ(boss.Buffs.at(2).BuffSkeletonGraphic->Animation(), "boss");
+
+    // The third begins after a blow that has yet to land.
+    Cast(Party, OneBlowSkill, {DamageInfo{.attackTeam = Party, .TargetTeamIndex = Enemies}, begins(3)});
+    Game().SendEvent(CombatPlayEffectEvent{{ends(2), ends(3)}});
+    app.Advance(2);
+    EXPECT_THAT(boss.Buffs, IsEmpty());
+    EXPECT_EQ(boss.Object().ChildCount(), bare);
+}
+
+TEST_F(CombatScreen, ARecordThatCannotBeShownDoesNotStopTheOthers) {
+    Stage();
+    app.TakeWarnings();
+    Cast(
+        Enemies, UnanimatedSkill,
+        {AddCtrlTypeInfo{}, RemoveBuffInfo{.TargetIndex = 9, .TargetTeamIndex = Party}, BlowOnParty(1, 999)});
+    EXPECT_THAT(app.TakeWarnings(), ElementsAre(testing::HasSubstr("wrong IPlayInfo: AddCtrlTypeInfo")));
+    EXPECT_EQ(app.TakeErrors().size(), 1U);
+    EXPECT_EQ(PartyHp(), "999/1000");
+}
+
+TEST_F(CombatScreen, NothingOfOneBattleReachesIntoTheNext) {
+    Stage();
+    const int anchors = Screen().CombatEffectController->ShootTextRoot->ChildCount();
+    Cast(Enemies, TwoBlowSkill, {BlowOnParty(400, 600)});
+    Game().SendEvent(CombatResultEvent{.isWin = true});
+    Game().SendEvent<ExiteCombatEvent>();
+
+    Stage();
+    app.Advance(2);
+    EXPECT_EQ(PartyHp(), "1000/1000");
+    EXPECT_EQ(Screen().CombatEffectController->ShootTextRoot->ChildCount(), anchors);
+    EXPECT_FALSE(IsOpen<CombatResultView>());
+}
+
+TEST_F(CombatScreen, DoubleSpeedLastsThroughBattlesUntilItsTimeIsUp) {
+    RequireVideos();
+    Stage();
+    EXPECT_EQ(TextOf("SpeedUpLeftTime"), "00:00");
+    Tap("BtnSpeedUp");
+    EndVideo(false);
+    EXPECT_EQ(App().Time().Scale, 1);
+
+    Tap("BtnSpeedUp");
+    EndVideo(true);
+    EXPECT_EQ(App().Time().Scale, 2);
+    EXPECT_EQ(TextOf("SpeedUpLeftTime"), fmt::format("{:02}:59", Config().Vertical.DoubleTime - 1));
+    Tap("BtnSpeedUp");
+    EXPECT_EQ(UI().GetTopView()->Name(), "CombatView") << "No second video while it lasts";
+
+    Game().SendEvent(CombatResultEvent{.isWin = true});
+    app.Advance(0.7F);
+    EXPECT_FALSE(IsOpen<CombatResultView>());
+    app.Advance(0.2F);
+    EXPECT_EQ(App().Time().Scale, 1);
+    ConfirmResult();
+
+    Stage();
+    EXPECT_EQ(App().Time().Scale, 2);
+    Screen().SpeedUpEndTime = Screen().SpeedUpEndTime.AddMinutes(-Config().Vertical.DoubleTime);
+    app.Step();
+    EXPECT_EQ(App().Time().Scale, 1);
+    EXPECT_EQ(TextOf("SpeedUpLeftTime"), "00:00");
+}
+
+TEST_F(CombatScreen, AVideoThatOutlastsTheBattleDoesNotSpeedUpTheRestOfTheGame) {
+    RequireVideos();
+    Stage();
+    Tap("BtnSpeedUp");
+    Game().SendEvent(CombatResultEvent{.isWin = true});
+    EndVideo(true);
+    EXPECT_EQ(App().Time().Scale, 1);
+    ConfirmResult();
+    Stage();
+    EXPECT_EQ(App().Time().Scale, 2);
+}
+
+TEST_F(CombatScreen, TheResultTellsTheExperienceAndTheLootAndActsOnce) {
+    const auto pieceOf = [](cfg::Items::EQuality quality) {
+        return std::ranges::find(Config().Equip.DataList(), quality,
+                                 [](const auto& row) { return row.ItemID_Ref->Quality; })
+            ->ID;
+    };
+    using enum cfg::Items::EQuality;
+    int confirmed = 0;
+    const auto& releases = Heard<OpenNextViewEvent>();
+    Stage();
+    for (const auto& [xp, line] :
+         {std::pair{Vec2{0, 0}, ""}, {Vec2{100, 100}, "修为+100(+0%)"}, {Vec2{100, 130}, "修为+130(+30%)"}}) {
+        Open<CombatResultView>(CombatResultViewParam{.Callback = [&] { ++confirmed; },
+                                                     .IsWin = true,
+                                                     .Items = {{pieceOf(RED), pieceOf(BLUE), pieceOf(GREEN)}},
+                                                     .Xp = xp});
+        const auto view = UI().GetSingletonView<CombatResultView>()->ViewObject();
+        EXPECT_EQ(view->Get<Text>("Win/Xp")->GetText(), line);
+    }
+    const auto cells = window.Find("RewardRoot")->Children();
+    ASSERT_EQ(cells.size(), 3U);
+    EXPECT_TRUE(cells[0]->Get("Icon/LightSpine")->ActiveSelf());
+    EXPECT_FALSE(cells[1]->Get("Icon/LightSpine")->ActiveSelf());
+    Settle();
+    Shot("Victory");
+
+    window.TapAt({20, 20});
+    EXPECT_TRUE(IsOpen<CombatResultView>());
+    const Vec2 button = window.Find("BtnConform")->WorldPosition();
+    window.TapAt(button);
+    window.TapAt(button);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(releases.size(), 1U);
+}
+
+TEST(SkillStyle, PassivesRestyleOnlyWhatTheSkillHasOfItsOwn) {
+    TestApplication app;
+    InstallTables({{"Skill", R"([
+        {"ID": 1, "SkillType": "MAIN", "Skin": "own", "SkinPriority": 5, "CastAudioName": "Cast",
+         "HitAudioName": "Hit", "AnimationName": ["one", "two"]},
+        {"ID": 2, "SkillType": "PASSIVE", "Skin": "a", "SkinPriority": 2, "HitAudioName": "HitA"},
+        {"ID": 3, "SkillType": "PASSIVE", "Skin": "b", "SkinPriority": 1},
+        {"ID": 4, "SkillType": "ACTIVE", "Skin": "other", "CastAudioName": "Other"},
+        {"ID": 5, "SkillType": "ACTIVE"}])"}});
+    const auto styleOf = [](int skillId, int star) {
+        const SkillStyle style = SkillStyle::Of(Config().Skill.Get(skillId), star, {1, 2, 3, 4, 5});
+        return std::vector{style.Animation, style.Skin, style.CastSound, style.HitSound};
+    };
+    EXPECT_THAT(styleOf(1, 1), ElementsAre("one", "b_a_own", "SFX/Cast.mp3", "SFX/HitA.mp3"));
+    EXPECT_EQ(styleOf(1, 3)[0], "two");
+    EXPECT_THAT(styleOf(5, 1), testing::Each(""));
+}
+
+} // namespace
+} // namespace Qingya::Testing
