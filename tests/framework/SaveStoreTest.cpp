@@ -96,6 +96,10 @@ TEST_F(SaveStore, DoesNotReviveADeletedLife) {
     store.Delete("Life");
     EXPECT_EQ(store.Deserialize<Chronicle>("Life")->Year, 1);
     EXPECT_EQ(Continue(), 0);
+
+    Save(7);
+    WriteFile(File(), "");
+    EXPECT_EQ(Continue(), 7);
 }
 
 TEST_F(SaveStore, SurvivesAFailureAtEachStepOfAWrite) {

@@ -61,8 +61,12 @@ void UniversalSaveManager::Write(const std::string& filename, const Json& data) 
         // Only the main file waits for the disk: until it is renamed the old one stands, and after
         // that the new one does, whatever became of the companions.
         ReplaceFile(GetFullPath(GetNewFilename(filename)), bytes, Flush::No);
+        const std::filesystem::path backup = GetFullPath(GetBackupFilename(filename));
         if (IsSaveFile(main)) {
-            ReplaceFile(GetFullPath(GetBackupFilename(filename)), ReadFile(main), Flush::No);
+            ReplaceFile(backup, ReadFile(main), Flush::No);
+        } else if (IsSaveFile(backup)) {
+            // It is the backup of a deleted record, which must never stand in for this one.
+            ReplaceFile(backup, bytes, Flush::No);
         }
         ReplaceFile(main, bytes, Flush::ToDisk);
     });
