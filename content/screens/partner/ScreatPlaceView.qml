@@ -68,7 +68,7 @@ View {
             anchors.centerIn: parent
             spacing: 12
 
-            Label { anchors.verticalCenter: parent.verticalCenter; color: stone.color; text: "探索消耗" }
+            Label { anchors.verticalCenter: parent.verticalCenter; color: stone.color; text: "持有/消耗" }
             Picture { width: 72; height: 72; sprite: "IconAtlas[Huobi_1003]" }
             Label {
                 id: stone

@@ -9,12 +9,12 @@ View {
         id: panel
         objectName: "Panel"
         title: "藏宝阁"
-        height: treasures.y + treasures.height + 168
+        height: treasures.y + treasures.height + 72
 
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             y: panel.contentTop + 16
-            text: "本次秘境藏着其中一件"
+            text: "本次秘境藏着其中一件，轻触可看详情"
         }
         ScrollGrid {
             id: treasures
@@ -30,12 +30,6 @@ View {
 
                 Picture { objectName: "Icon"; anchors { fill: parent; margins: 16 } fit: Picture.Contain }
             }
-        }
-        Label {
-            anchors { horizontalCenter: parent.horizontalCenter; top: treasures.bottom; topMargin: 44 }
-            color: Theme.muted
-            size: Theme.small
-            text: "点击宝物查看详情"
         }
     }
     TreasureTips { objectName: "TreasureTips" }
