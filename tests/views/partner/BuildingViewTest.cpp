@@ -41,13 +41,14 @@ protected:
              "Title": "拔那柄没人拔得动的剑", "Content": "剑动了。",
              "Conds": [{"$type": "CondAttr", "Type": "LD", "Value": 112.5}],
              "Cost": [{"$type": "CostEnergy", "Num": 5}, {"$type": "CostStone", "Num": 140}],
-             "Rewards": [{"$type": "RewardEnergy", "Num": 1}, {"$type": "RewardStone", "Num": 1}]}])");
+             "Rewards": [{"$type": "RewardEnergy", "Num": 1}, {"$type": "RewardAttr", "Type": "GG", "Value": 1}]}])");
         BeginLife();
         Visit(Sect, 1);
     }
 
     static void CompletePerfectly(int dungeonId) {
-        const auto map = DungeonSystem::GenerateDungeon(dungeonId, Config().Dungeon.Get(dungeonId).DungeonType);
+        const auto map =
+            DungeonSystem::GenerateDungeon(dungeonId, Config().Dungeon.Get(dungeonId).DungeonType);
         for (Node& node : map->Maps) {
             node.NodeElement = std::make_unique<ElementEmpty>();
         }
@@ -113,7 +114,9 @@ TEST_F(BuildingScreens, AStoryNamesTheFirstThingLackingAndShowsItsLastCost) {
         Stones() = test.Stones;
         SetAttr(AttrType::LD, test.Strength);
         Tap("演武场");
-        EXPECT_THAT(Tasks(), ElementsAre("闲坐", fmt::format("拔那柄没人拔得动的剑（<color={}>力道：112.5</color>）", test.NeedColor)));
+        EXPECT_THAT(Tasks(),
+                    ElementsAre("闲坐", fmt::format("拔那柄没人拔得动的剑（<color={}>力道：112.5</color>）",
+                                                    test.NeedColor)));
         EXPECT_EQ(window.FindAll("Task/Res").size(), 1U);
         EXPECT_EQ(window.FindAll("Reward").size(), 1U);
         EXPECT_EQ(TextOf("Reward/Text"), "体力");
@@ -137,7 +140,7 @@ TEST_F(BuildingScreens, AStoryIsPaidToldAndThenNoLongerOffered) {
     Tap("演武场");
     Tap("Reward");
     EXPECT_TRUE(window.Shows("剑动了。"));
-    EXPECT_EQ(Stones(), 1);
+    EXPECT_EQ(Stones(), 0);
     TapThroughStories();
     EXPECT_THAT(Tasks(), ElementsAre("闲坐"));
 
