@@ -33,7 +33,8 @@ TEST_F(AdTest, ReportsTheRewardOnCloseToTheLatestCallerOnly) {
     const auto kits = ScriptedKits::Install();
     const auto analytics = RecordingAnalytics::Install();
     TopOnAd ad;
-    EXPECT_THAT(kits->TakeCalls(), ElementsAre("ads.subscribe", "ads.load reward", "ads.channel Channel_1001", "ads.log false", "ads.init  "));
+    EXPECT_THAT(kits->TakeCalls(), ElementsAre("ads.subscribe", "ads.load reward", "ads.channel Channel_1001",
+                                               "ads.log false", "ads.init  "));
 
     ad.ShowVideoAd([](bool) { ADD_FAILURE() << "was replaced"; }, "other");
     kits->Video(VideoEvent::RewardEarned);
@@ -90,11 +91,15 @@ TEST(Analytics, TheKitGetsPaymentsWithTheirCentsAndPropertiesAsText) {
     AnalyticsService& analytics = AnalyticsService::Instance();
     analytics.Track("TooEarly");
     app.Await(analytics.Startup());
-    analytics.TrackPay({.payAmount = 199, .payReason = "pack", .payChannel = PayChannel::WeChatPay, .quantity = 1});
-    analytics.TrackPay({.payAmount = 99, .payReason = "pack", .payChannel = PayChannel::GoogleIAP, .quantity = 2});
+    analytics.TrackPay(
+        {.payAmount = 199, .payReason = "pack", .payChannel = PayChannel::WeChatPay, .quantity = 1});
+    analytics.TrackPay(
+        {.payAmount = 99, .payReason = "pack", .payChannel = PayChannel::GoogleIAP, .quantity = 2});
     analytics.Track("Year", {{"age", 16}, {"luck", 0.5}});
-    EXPECT_THAT(kits->TakeCalls(), ElementsAre("analytics.log false", "analytics.start  Channel_1001", "analytics.pay 1.99 4 pack 1 1.99",
-                            "analytics.pay 0.99 9 pack 2 0.99", R"(analytics.event Year [("age", "16"), ("luck", "0.5")])"));
+    EXPECT_THAT(kits->TakeCalls(),
+                ElementsAre("analytics.log false", "analytics.start  Channel_1001",
+                            "analytics.pay 1.99 4 pack 1 1.99", "analytics.pay 0.99 9 pack 2 0.99",
+                            R"(analytics.event Year [("age", "16"), ("luck", "0.5")])"));
 }
 
 TEST(Analytics, WebReportsAreSignedAndCarryNothingOfTheOneBefore) {
@@ -119,7 +124,8 @@ TEST(Analytics, WebReportsAreSignedAndCarryNothingOfTheOneBefore) {
     EXPECT_EQ(cloud->Requests.at(2).Url, "https://stats.test/online_time");
     EXPECT_EQ(cloud->Requests.at(2).Body,
               "appid=a%20b&userId=42&platform=1&source=3&node=1&timestamp=1773547230&len=30&sign=" +
-                  Velk::MD5::GetHash("appid=a b&len=30&node=1&platform=1&source=3&timestamp=1773547230&userId=42&key"));
+                  Velk::MD5::GetHash(
+                      "appid=a b&len=30&node=1&platform=1&source=3&timestamp=1773547230&userId=42&key"));
 }
 
 TEST(PluginBridge, AQrCodeGrowsWithItsErrorCorrection) {

@@ -23,7 +23,8 @@ protected:
     ServerReply Serve(const WebRequest& request) {
         const std::lock_guard lock(mutex);
         if (request.Url == "/1.1/functions/UploadGameSave") {
-            stored = FromJsonText<UploadGameSaveReq>(FromJson<std::string>(ParseJson(request.Body).at("jsonString")));
+            stored = FromJsonText<UploadGameSaveReq>(
+                FromJson<std::string>(ParseJson(request.Body).at("jsonString")));
             return {200, ScriptedCloud::Envelope("{}").Body};
         }
         if (request.Url == "/1.1/functions/GetGameSaveInfo") {
@@ -55,7 +56,8 @@ protected:
 };
 
 TEST_F(CloudSaveTest, FilesComeBackAsTheyWent) {
-    const std::vector<Velk::GameSaveInfo> files{{"Run", {{"name", "青崖"}, {"year", 3}}}, {"Items", Json::array({1, 2})}};
+    const std::vector<Velk::GameSaveInfo> files{{"Run", {{"name", "青崖"}, {"year", 3}}},
+                                                {"Items", Json::array({1, 2})}};
     const std::string firstHash = Upload(files).hash;
     const GetGameSaveInfoResp info = Upload(files);
     EXPECT_NE(info.hash, firstHash);
@@ -63,8 +65,10 @@ TEST_F(CloudSaveTest, FilesComeBackAsTheyWent) {
     EXPECT_EQ(info.progress, 17);
 
     std::vector<float> progress;
-    const SaveDownload download = TestServer::Await(app, DownloadGameSave(info, [&](float share) { progress.push_back(share); }));
-    EXPECT_THAT(download.files.value(), ElementsAre(Pair("Run", R"({"name":"青崖","year":3})"), Pair("Items", "[1,2]")));
+    const SaveDownload download =
+        TestServer::Await(app, DownloadGameSave(info, [&](float share) { progress.push_back(share); }));
+    EXPECT_THAT(download.files.value(),
+                ElementsAre(Pair("Run", R"({"name":"青崖","year":3})"), Pair("Items", "[1,2]")));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_EQ(progress.back(), 1);
 }
@@ -80,9 +84,11 @@ TEST_F(CloudSaveTest, ABadDownloadGivesNoFiles) {
     ExpectRefused({{}, "file:///etc/hostname", hash}, ErrorCode::Fail, "web address");
     ExpectRefused({{}, server.Address() + "/cut", hash}, ErrorCode::Fail);
     ExpectRefused({{}, server.Address() + "/other", hash}, ErrorCode::Fail, "校验失败");
-    ExpectRefused({{}, server.Address() + "/other", Velk::MD5::GetHash("QUJD", false)}, ErrorCode::ClientException);
+    ExpectRefused({{}, server.Address() + "/other", Velk::MD5::GetHash("QUJD", false)},
+                  ErrorCode::ClientException);
     ExpectRefused(Upload({{"Run", 1}, {"Run", 2}}), ErrorCode::ClientException, "two files");
-    ExpectRefused(Upload({{"Run", 1}, {"../preferences.json", 2}}), ErrorCode::ClientException, "save folder");
+    ExpectRefused(Upload({{"Run", 1}, {"../preferences.json", 2}}), ErrorCode::ClientException,
+                  "save folder");
 }
 
 } // namespace

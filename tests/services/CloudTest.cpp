@@ -21,20 +21,23 @@ using testing::Pair;
 using testing::SizeIs;
 
 TEST(CloudRecords, RewardTextsSkipWhatTheyCannotRead) {
-    EXPECT_THAT(RewardsInfo::StringToList("1001, +5,9||x,2|7"), Optional(ElementsAre(RewardsInfo{1001, 5}, RewardsInfo{0, 2})));
+    EXPECT_THAT(RewardsInfo::StringToList("1001, +5,9||x,2|7"),
+                Optional(ElementsAre(RewardsInfo{1001, 5}, RewardsInfo{0, 2})));
     EXPECT_THAT(RewardsInfo::StringToList("|"), Optional(IsEmpty()));
     EXPECT_FALSE(RewardsInfo::StringToList("   "));
     EXPECT_EQ(RewardsInfo::ListToString({{1001, 5}, {3, 0}}), "1001,5|3,0");
     EXPECT_EQ(RewardsInfo::ListToString({}), "");
 
-    EXPECT_TRUE(RewardsInfo::IsEqual(RewardsInfo::StringToList("1,2|3,4"), RewardsInfo::StringToList("3,4|1,2")));
+    EXPECT_TRUE(
+        RewardsInfo::IsEqual(RewardsInfo::StringToList("1,2|3,4"), RewardsInfo::StringToList("3,4|1,2")));
     EXPECT_FALSE(RewardsInfo::IsEqual(RewardsInfo::StringToList("1,2"), RewardsInfo::StringToList("1,3")));
     EXPECT_FALSE(RewardsInfo::IsEqual(std::nullopt, std::nullopt));
 }
 
 TEST(CloudRecords, BlacklistTextsNameTheirChannels) {
     const auto list = BlacklistInfo::StringToList("7,1.0.0,,1.0.2| Channel_1030 |channel_qq,2|99");
-    EXPECT_EQ(BlacklistInfo::ListToString(list.value()), "Channel_TapTap,1.0.0,,1.0.2|Channel_1030|None,2|99");
+    EXPECT_EQ(BlacklistInfo::ListToString(list.value()),
+              "Channel_TapTap,1.0.0,,1.0.2|Channel_1030|None,2|99");
     EXPECT_EQ(static_cast<int>(list->at(1).channel), 1030);
 }
 
@@ -50,7 +53,8 @@ TEST_F(CloudTest, ARecordTravelsEscapedTwiceToTheChosenEnvironment) {
     setting.EnableProduction = false;
     app.Await(DeleteNotice("\"青\n"));
     EXPECT_EQ(cloud->Requests.back().Body, R"({"jsonString":"{\"objectId\":\"\\\"\\u9752\\n\"}"})");
-    EXPECT_THAT(cloud->Requests.back().Headers, ElementsAre(Pair("X-LC-Id", "qingya"), Pair("X-LC-Prod", "0"), Pair("Content-Type", "application/json")));
+    EXPECT_THAT(cloud->Requests.back().Headers, ElementsAre(Pair("X-LC-Id", "qingya"), Pair("X-LC-Prod", "0"),
+                                                            Pair("Content-Type", "application/json")));
 
     setting.TestURL = "https://other.test";
     TapTapService::EnableProductionEnv(false);
@@ -61,7 +65,8 @@ TEST_F(CloudTest, ARecordTravelsEscapedTwiceToTheChosenEnvironment) {
 }
 
 TEST_F(CloudTest, EveryBrokenReplyIsALoggedClientException) {
-    for (const char* body : {"{}", "[]", R"({"result":null})", R"({"result":""})", R"({"result":"null"})", R"({"result":"{\"info\":3}"})"}) {
+    for (const char* body : {"{}", "[]", R"({"result":null})", R"({"result":""})", R"({"result":"null"})",
+                             R"({"result":"{\"info\":3}"})"}) {
         cloud->Respond("GetNotice", WebResponse::Reply(200, body));
         const GetNoticeResp reply = app.Await(GetNotice(GameChannel::None));
         EXPECT_EQ(reply.errorCode, ErrorCode::ClientException) << body;
@@ -74,16 +79,20 @@ TEST_F(CloudTest, EveryBrokenReplyIsALoggedClientException) {
 }
 
 TEST_F(CloudTest, AServerDateWithoutAZoneIsLocalTime) {
-    for (const auto& [iso, utcHour] : {std::pair{"2024-01-02T13:04:05.000Z", 13}, {"2024-01-02T13:04:05+02:00", 11}, {"2024-01-02T13:04:05", 5}}) {
+    for (const auto& [iso, utcHour] : {std::pair{"2024-01-02T13:04:05.000Z", 13},
+                                       {"2024-01-02T13:04:05+02:00", 11},
+                                       {"2024-01-02T13:04:05", 5}}) {
         cloud->Respond("date", WebResponse::Reply(200, JsonText({{"iso", iso}})));
-        EXPECT_EQ(app.Await(TapTapService::GetServerUtcDateTime()), DateTime(2024, 1, 2, utcHour, 4, 5)) << iso;
+        EXPECT_EQ(app.Await(TapTapService::GetServerUtcDateTime()), DateTime(2024, 1, 2, utcHour, 4, 5))
+            << iso;
     }
 }
 
 TEST_F(CloudTest, ObjectNamesCannotChangeThePath) {
     cloud->Respond("..%2Fx%3F", WebResponse::Reply(200, R"({"ok":1})"));
     EXPECT_EQ(app.Await(TapTapService::UpdateObject("a/b", "../x?", "{}")).at("ok"), 1);
-    EXPECT_EQ(cloud->Requests.back().Method + ' ' + cloud->Requests.back().Url, "PUT https://cloud.test/1.1/classes/a%2Fb/..%2Fx%3F");
+    EXPECT_EQ(cloud->Requests.back().Method + ' ' + cloud->Requests.back().Url,
+              "PUT https://cloud.test/1.1/classes/a%2Fb/..%2Fx%3F");
     EXPECT_THROW(app.Await(TapTapService::QueryObject("c", R"({"a":1})")), std::runtime_error);
     EXPECT_EQ(cloud->Requests.back().Url, "https://cloud.test/1.1/classes/c?where=%7B%22a%22%3A1%7D");
     EXPECT_THROW(app.Await(TapTapService::CreateObject("..", "{}")), std::invalid_argument);
@@ -99,7 +108,8 @@ TEST_F(CloudTest, ASwitchIsOffWhereItsBlacklistApplies) {
         {R"([{"channel":1002}])", true},
         {R"([{"channel":1002},{"channel":0,"versionList":[]}])", false}};
     for (const auto& [blacklist, on] : blacklists) {
-        cloud->Answer("GetAllFunction", fmt::format(R"({{"infos":[{{"gameFunc":1,"blacklist":{}}}]}})", blacklist));
+        cloud->Answer("GetAllFunction",
+                      fmt::format(R"({{"infos":[{{"gameFunc":1,"blacklist":{}}}]}})", blacklist));
         EXPECT_EQ(app.Await(CanUnlockFunction(GameFunction::RedeemCode, false, true)), on) << blacklist;
         EXPECT_TRUE(app.Await(CanUnlockFunction(GameFunction::RedeemCode, true)));
     }
@@ -109,7 +119,9 @@ TEST_F(CloudTest, ASwitchIsOffWhereItsBlacklistApplies) {
 TEST_F(CloudTest, TheSwitchesAreFetchedUntilTheyHaveArrivedOnce) {
     cloud->Answer("GetAllFunction", R"({"errorCode":-2})");
     EXPECT_FALSE(app.Await(CanSkipAd("123")));
-    cloud->Answer("GetAllFunction", R"({"infos":[{"gameFunc":2},{"gameFunc":4},{"gameFunc":7,"blacklist":[{},{"channel":6,"versionList":["123"]}]}]})");
+    cloud->Answer(
+        "GetAllFunction",
+        R"({"infos":[{"gameFunc":2},{"gameFunc":4},{"gameFunc":7,"blacklist":[{},{"channel":6,"versionList":["123"]}]}]})");
     EXPECT_TRUE(app.Await(CanSkipAd("123")));
     EXPECT_FALSE(app.Await(CanSkipAd("1234")));
     EXPECT_TRUE(app.Await(CanPay()));
@@ -139,30 +151,38 @@ TEST_F(CloudTest, AVisitorOnADeviceWithoutAnIdSendsNone) {
     kits->Device = "n/a";
     kits->Channel.reset();
     app.Await(CreateUser(AuthSource::Visitor, ""));
-    EXPECT_THAT(cloud->Calls("CreateUser"), ElementsAre(HasSubstr(R"("authId":"","unionId":null,"channel":0)")));
+    EXPECT_THAT(cloud->Calls("CreateUser"),
+                ElementsAre(HasSubstr(R"("authId":"","unionId":null,"channel":0)")));
 }
 
 // The expected texts were made with the openssl and sha1sum commands from the shipped secret.
 TEST_F(CloudTest, ARedeemCodeIsSealedAndItsReplyVerified) {
     const auto redeem = [this](const Json& changes) {
-        Json reply = {{"id", 7}, {"rewards", "1001,5"}, {"timestamp", "123"}, {"sig", "82ffd3670dc7c40d0bd120b438496ae6ccde81c6"}};
+        Json reply = {{"id", 7},
+                      {"rewards", "1001,5"},
+                      {"timestamp", "123"},
+                      {"sig", "82ffd3670dc7c40d0bd120b438496ae6ccde81c6"}};
         reply.update(changes);
         cloud->Answer("ApplyRedeemCode", RedeemSeal::Encrypt(JsonText(reply)));
         return app.Await(ApplyRedeemCode(42, "GIFT", GameChannel::Channel_1000));
     };
-    EXPECT_THAT(ParseRedeemRewards(redeem({{"name", "unsigned"}})), Optional(ElementsAre(RewardsInfo{1001, 5})));
-    EXPECT_EQ(cloud->Calls("ApplyRedeemCode").at(0),
-              "QwHCNbeoj7vcm2jXiRGMKzWflYvRs5kCLu82sZSAETO/3h8h8RSyz2onqmud84/oJq429zC1TGEgriHv2ba7Ji91uXA77FaS56Yq"
-              "sYSSTpk/8okgZr1NwdkaMLlDIrCa3KTTBkx1cB6GLDnz3Di45PgtyTDUdFdxDMXeDhDcIko=");
+    EXPECT_THAT(ParseRedeemRewards(redeem({{"name", "unsigned"}})),
+                Optional(ElementsAre(RewardsInfo{1001, 5})));
+    EXPECT_EQ(
+        cloud->Calls("ApplyRedeemCode").at(0),
+        "QwHCNbeoj7vcm2jXiRGMKzWflYvRs5kCLu82sZSAETO/3h8h8RSyz2onqmud84/oJq429zC1TGEgriHv2ba7Ji91uXA77FaS56Yq"
+        "sYSSTpk/8okgZr1NwdkaMLlDIrCa3KTTBkx1cB6GLDnz3Di45PgtyTDUdFdxDMXeDhDcIko=");
 
-    for (const Json& forgery : {Json{{"id", 8}}, Json{{"rewards", "1001,6"}}, Json{{"timestamp", "124"}}, Json{{"sig", "82FFD3670DC7C40D0BD120B438496AE6CCDE81C6"}}}) {
+    for (const Json& forgery : {Json{{"id", 8}}, Json{{"rewards", "1001,6"}}, Json{{"timestamp", "124"}},
+                                Json{{"sig", "82FFD3670DC7C40D0BD120B438496AE6CCDE81C6"}}}) {
         const ApplyRedeemCodeResp reply = redeem(forgery);
         EXPECT_EQ(reply.errorMessage, "校验失败") << forgery;
         EXPECT_FALSE(ParseRedeemRewards(reply));
     }
 
     cloud->Respond("ApplyRedeemCode", WebResponse::ConnectionFailure("down"));
-    EXPECT_EQ(app.Await(ApplyRedeemCode(42, "GIFT", GameChannel::None)).errorCode, ErrorCode::ClientException);
+    EXPECT_EQ(app.Await(ApplyRedeemCode(42, "GIFT", GameChannel::None)).errorCode,
+              ErrorCode::ClientException);
     EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("down")));
 }
 
@@ -174,7 +194,9 @@ protected:
         app.Restart();
         LocalBackend::Install();
     }
-    ApplyRedeemCodeResp Redeem(std::string code) { return app.Await(ApplyRedeemCode(1, std::move(code), GameChannel::None)); }
+    ApplyRedeemCodeResp Redeem(std::string code) {
+        return app.Await(ApplyRedeemCode(1, std::move(code), GameChannel::None));
+    }
 
     TestApplication app;
 };

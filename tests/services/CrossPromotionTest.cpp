@@ -16,7 +16,8 @@ using testing::SizeIs;
 struct PromotedGames final : IGamePush {
     Task<> PullData() override {
         for (int i = std::ssize(Games); i < 30; ++i) {
-            Games.push_back(std::make_shared<GamePushData>(GamePushData{.appid = std::to_string(i), .resUrl = "https://icons.test/icon"}));
+            Games.push_back(std::make_shared<GamePushData>(
+                GamePushData{.appid = std::to_string(i), .resUrl = "https://icons.test/icon"}));
         }
         co_return;
     }
@@ -33,7 +34,9 @@ struct GameJumps final : IPushGame {
     Task<> PullData() override { co_return; }
     std::vector<std::shared_ptr<HTOriginData>> GetDataList() const override { return {}; }
     void ClearRes() override {}
-    void NavigateToMiniProgram(const ToMiniProgramData& target) override { Visited.push_back(target.Appid + target.Path); }
+    void NavigateToMiniProgram(const ToMiniProgramData& target) override {
+        Visited.push_back(target.Appid + target.Path);
+    }
 
     std::vector<std::string> Visited;
 };
@@ -107,13 +110,17 @@ TEST_F(CrossPromotion, TheScreenListsEachGameOnceAndJumpsToTheOneTapped) {
 }
 
 TEST_F(CrossPromotion, AnEntryFetchesOnlyWebIconsAndPlaysWithoutOne) {
-    const auto item = window.ShowSource(R"(View { Picture { objectName: "Icon" } Button { objectName: "BtnPlay" } })")->AddComponent<PushGameItem>();
+    const auto item =
+        window.ShowSource(R"(View { Picture { objectName: "Icon" } Button { objectName: "BtnPlay" } })")
+            ->AddComponent<PushGameItem>();
     PromotionScreen screen;
-    const auto game = std::make_shared<HTOriginData>(HTOriginData{.appid = "game", .resUrl = "file://" + iconFile.string(), .page = "/start"});
+    const auto game = std::make_shared<HTOriginData>(
+        HTOriginData{.appid = "game", .resUrl = "file://" + iconFile.string(), .page = "/start"});
     item->SetInfo(game, screen);
     window.Tap("BtnPlay");
     EXPECT_EQ(screen.Clicks, 1);
-    EXPECT_THAT(static_cast<GameJumps*>(screen.GetArchitecture().GetUtility<IPushGame>())->Visited, ElementsAre("game/start"));
+    EXPECT_THAT(static_cast<GameJumps*>(screen.GetArchitecture().GetUtility<IPushGame>())->Visited,
+                ElementsAre("game/start"));
     EXPECT_FALSE(game->spIcon);
 
     game->resUrl = "https://icons.test/icon";

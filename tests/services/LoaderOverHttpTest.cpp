@@ -49,7 +49,8 @@ protected:
             return trouble();
         }
         const std::string name = Split(request.Url, "/").back();
-        return {200, name == "date" ? R"({"iso":"2030-01-02T03:04:05.000Z"})" : ScriptedCloud::Envelope(records[name]).Body};
+        return {200, name == "date" ? R"({"iso":"2030-01-02T03:04:05.000Z"})"
+                                    : ScriptedCloud::Envelope(records[name]).Body};
     }
 
     void Await(std::string_view words) {
@@ -60,7 +61,8 @@ protected:
     void ExpectRetryThenGame(const std::function<void()>& recover) {
         LaunchLoggedIn();
         Await("ClientException");
-        EXPECT_THAT(app.TakeErrors(), testing::AllOf(SizeIs(3), Contains("服务器时间获取失败，返回本地时间。")));
+        EXPECT_THAT(app.TakeErrors(),
+                    testing::AllOf(SizeIs(3), Contains("服务器时间获取失败，返回本地时间。")));
         EXPECT_TRUE(window.Shows("退出游戏"));
         recover();
         window.Tap("重试");
@@ -75,7 +77,8 @@ protected:
     std::mutex mutex;
     std::vector<WebRequest> received;
     std::function<ServerReply()> trouble;
-    std::map<std::string, std::string> records = {{"GetVersion", "{}"}, {"CreateUser", R"({"userId":42})"}, {"QueryUser", R"({"channel":7})"}};
+    std::map<std::string, std::string> records = {
+        {"GetVersion", "{}"}, {"CreateUser", R"({"userId":42})"}, {"QueryUser", R"({"channel":7})"}};
     std::shared_ptr<ImpatientClient> client = std::make_shared<ImpatientClient>();
     std::optional<TestServer> server{[this](const WebRequest& request) { return Serve(request); }};
 };
@@ -91,15 +94,18 @@ TEST_F(LoaderOverHttp, PutsTheProtocolsBytesOnTheWire) {
 
     std::vector<std::string> lines;
     for (const WebRequest& request : received) {
-        lines.push_back(fmt::format("{} {} id={} prod={} type={} {}", request.Method, request.Url, request.Header("X-LC-Id"),
-                                    request.Header("X-LC-Prod"), request.Header("Content-Type"), request.Body));
+        lines.push_back(fmt::format("{} {} id={} prod={} type={} {}", request.Method, request.Url,
+                                    request.Header("X-LC-Id"), request.Header("X-LC-Prod"),
+                                    request.Header("Content-Type"), request.Body));
         EXPECT_EQ(request.Header("X-LC-Sign").empty(), request.Method == "POST");
     }
-    ASSERT_THAT(lines, ElementsAre(
-        R"(POST /1.1/functions/GetVersion id=app prod=1 type=application/json {"jsonString":"{\"channel\":1000,\"platform\":1}"})",
-        "GET /1.1/date id=app prod= type= ",
-        R"(POST /1.1/functions/CreateUser id=app prod=1 type=application/json {"jsonString":"{\"authSource\":0,\"authId\":\"d1\",\"unionId\":null,\"channel\":1000,\"platform\":1}"})",
-        R"(POST /1.1/functions/QueryUser id=app prod=1 type=application/json {"jsonString":"{\"userId\":42,\"authId\":\"\",\"unionId\":null,\"platform\":1}"})"));
+    ASSERT_THAT(
+        lines,
+        ElementsAre(
+            R"(POST /1.1/functions/GetVersion id=app prod=1 type=application/json {"jsonString":"{\"channel\":1000,\"platform\":1}"})",
+            "GET /1.1/date id=app prod= type= ",
+            R"(POST /1.1/functions/CreateUser id=app prod=1 type=application/json {"jsonString":"{\"authSource\":0,\"authId\":\"d1\",\"unionId\":null,\"channel\":1000,\"platform\":1}"})",
+            R"(POST /1.1/functions/QueryUser id=app prod=1 type=application/json {"jsonString":"{\"userId\":42,\"authId\":\"\",\"unionId\":null,\"platform\":1}"})"));
     const auto sign = Split(received[1].Header("X-LC-Sign"), ",");
     EXPECT_EQ(sign.at(0), Velk::MD5::GetHash(sign.at(1) + "secret"));
     EXPECT_THAT(sign.at(1), testing::StartsWith("17735")) << "the device's time, in seconds";

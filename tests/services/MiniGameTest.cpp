@@ -27,18 +27,22 @@ TEST(MiniGameSaves, KeepNothingWithoutAHost) {
 
 TEST(MiniGameSaves, FallBackToTheBackupAndDeleteWhatCannotBeRead) {
     const auto host = std::make_shared<HostFiles>();
-    host->Files = {{"Good", 1}, {"_Backup_Good", 2}, {"Torn", "?"}, {"_Backup_Torn", 3}, {"_Backup_Lost", "?"}};
+    host->Files = {
+        {"Good", 1}, {"_Backup_Good", 2}, {"Torn", "?"}, {"_Backup_Torn", 3}, {"_Backup_Lost", "?"}};
     ByteDanceSaveManager store(host);
     EXPECT_EQ(store.Deserialize<int>("Good"), 1);
     EXPECT_EQ(store.Deserialize<int>("Torn"), 3);
     EXPECT_FALSE(store.Deserialize<int>("Lost"));
-    EXPECT_THAT(host->Files, testing::ElementsAre(testing::Key("Good"), testing::Key("_Backup_Good"), testing::Key("_Backup_Torn")));
+    EXPECT_THAT(host->Files, testing::ElementsAre(testing::Key("Good"), testing::Key("_Backup_Good"),
+                                                  testing::Key("_Backup_Torn")));
 }
 
 TEST(MiniGameKeyboard, TypesOnlyIntoTheFocusedField) {
     TestApplication app;
     TestWindow window{app};
-    const auto field = window.ShowSource(R"(View { InputField { objectName: "Name"; anchors.centerIn: parent } })")->Find("Name");
+    const auto field =
+        window.ShowSource(R"(View { InputField { objectName: "Name"; anchors.centerIn: parent } })")
+            ->Find("Name");
     const auto keyboard = field->AddComponent<ByteDanceInput>();
     field->AddComponent<WeChatInput>();
     app.Step();

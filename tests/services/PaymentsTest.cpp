@@ -21,7 +21,9 @@ using testing::SizeIs;
 class PaymentTest : public testing::Test {
 protected:
     PaymentTest() {
-        cloud->Answer("GetAllProducts", R"({"infos":[{"id":"gem","thirdPartyId":"s.gem","cents":1999},{"id":"map","thirdPartyId":"s.map"}]})");
+        cloud->Answer(
+            "GetAllProducts",
+            R"({"infos":[{"id":"gem","thirdPartyId":"s.gem","cents":1999},{"id":"map","thirdPartyId":"s.map"}]})");
         cloud->Answer("BuyProduct", Order(TransactionStatus::Create));
         cloud->Answer("GetUserPayTransaction", Order(TransactionStatus::Create));
         cloud->Answer("VerifyPay", Order(TransactionStatus::Pay));
@@ -89,7 +91,10 @@ TEST_F(PaymentTest, APurchaseIsRetriedUntilVerifiedAndRewardedOnce) {
     cloud->Answer("VerifyPay", R"({"errorCode":11})");
     BuyAndPay();
     AlipaySDKManager::Instance()->AlipayCallback("支付成功");
-    EXPECT_THAT(cloud->Calls("BuyProduct"), ElementsAre(R"({"userId":42,"productId":"gem","packageId":"pack","cents":1999,"channel":2,"gameChannel":1001,"gameId":"","rewards":"1001,5","extraInfo":"","platform":1})"));
+    EXPECT_THAT(
+        cloud->Calls("BuyProduct"),
+        ElementsAre(
+            R"({"userId":42,"productId":"gem","packageId":"pack","cents":1999,"channel":2,"gameChannel":1001,"gameId":"","rewards":"1001,5","extraInfo":"","platform":1})"));
     EXPECT_THAT(kits->TakeCalls(), ElementsAre("pay.order signed"));
 
     app.Advance(6.9F);
@@ -134,7 +139,8 @@ TEST_F(PaymentTest, RecoveryCompletesARewardedOrderWithoutRewardingAgain) {
     app.Step(10);
 
     cloud->Answer("CompletePay", Order(TransactionStatus::Complete));
-    cloud->Answer("GetAllPayTransaction", ToJsonText(GetAllPayTransactionResp{{}, {OrderAt(TransactionStatus::SendReward)}}));
+    cloud->Answer("GetAllPayTransaction",
+                  ToJsonText(GetAllPayTransactionResp{{}, {OrderAt(TransactionStatus::SendReward)}}));
     shop.RecoverUnfinishTransaction(42);
     app.Step(10);
     EXPECT_THAT(cloud->Calls("CompletePay"), SizeIs(2));
@@ -150,7 +156,8 @@ TEST_F(PaymentTest, APaidOrderIsTakenUpAgainAfterAFailedLookUpAndItsReceiptIsNot
     cloud->Answer("GetUserPayTransaction", Order(TransactionStatus::Create));
     StoreReportsPurchase();
     EXPECT_THAT(rewards, SizeIs(1));
-    EXPECT_THAT(cloud->Calls("VerifyPay"), ElementsAre(R"({"transactionId":"o1","verifyData":"{\"receiptData\":\"SECRET\"}"})"));
+    EXPECT_THAT(cloud->Calls("VerifyPay"),
+                ElementsAre(R"({"transactionId":"o1","verifyData":"{\"receiptData\":\"SECRET\"}"})"));
     EXPECT_THAT(app.TakeInfos(), Each(testing::Not(HasSubstr("SECRET"))));
 }
 
@@ -194,7 +201,8 @@ TEST_F(PaymentTest, AProviderTurnsItsKitsCodesIntoReportsOnThePendingPurchase) {
 
     WeChatSDKProvider signedOrders(config);
     EXPECT_EQ(signedOrders.BeforeBuy({}), R"({"openId":"open","apiType":"app"})");
-    buy(signedOrders, "a", R"({"appid":"1","partnerid":"2","prepayid":"3","noncestr":"4","timestamp":"5","sign":"6"})");
+    buy(signedOrders, "a",
+        R"({"appid":"1","partnerid":"2","prepayid":"3","noncestr":"4","timestamp":"5","sign":"6"})");
     EXPECT_THAT(kits->TakeCalls(), ElementsAre("pay.signed 1 2 3 4 5 6"));
     buy(signedOrders, "b", "{}");
     WeChatSDKManager::Instance()->WeChatPayCallback("-2");

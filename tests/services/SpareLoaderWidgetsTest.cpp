@@ -53,7 +53,8 @@ TEST_F(SpareLoaderWidgets, TheMessageHasOneButtonOrTwoAndItsCloseButtonConfirms)
 
 TEST_F(SpareLoaderWidgets, ThePolicyShowsItsTextsAndTakesEitherAnswer) {
     Show<Policy>("Policy")->cb = Noting("agreed");
-    for (const auto& [button, words] : {std::pair{"BtnUserAgreement", "无需注册"}, {"BtnPrivacyPolicy", "不连接网络"}}) {
+    for (const auto& [button, words] :
+         {std::pair{"BtnUserAgreement", "无需注册"}, {"BtnPrivacyPolicy", "不连接网络"}}) {
         window.Tap(button);
         EXPECT_TRUE(window.Shows(words));
         window.Tap("确认");

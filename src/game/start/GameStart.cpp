@@ -22,7 +22,8 @@ void GameStart::Start() {
 
 Task<> GameStart::Run() {
     StaticHelper& shared = StaticHelper::Instance();
-    shared.BredeemCode = co_await Services::CloudService::CanUnlockFunction(Services::GameFunction::RedeemCode);
+    shared.BredeemCode =
+        co_await Services::CloudService::CanUnlockFunction(Services::GameFunction::RedeemCode);
     const Services::LoaderInfo login = Services::Loader::Info();
     shared.uid = std::to_string(login.userId);
     shared.authId = login.authId.value_or("");

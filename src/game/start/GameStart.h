@@ -5,8 +5,8 @@
 
 namespace Qingya::GameLogic {
 
-// The one object of the game's scene. It learns who is playing, loads the tables, brings the rules to life and
-// opens the start screen in the loader's place. A failure is logged and ends it there.
+// The one object of the game's scene. It learns who is playing, loads the tables, brings the rules to life
+// and opens the start screen in the loader's place. A failure is logged and ends it there.
 class GameStart final : public Component, public GameController {
 public:
     static constexpr const char* SceneName = "GameStart";

@@ -17,7 +17,9 @@ struct AdSetting : BuildSetting<AdSetting> {
     std::vector<std::string> toponRewardVideoIdsForIos;
     std::string wechatRewardVideoId;
     std::string byteRewardVideoId;
-    QINGYA_FIELDS(toponAppIdForAndroid, toponAppKeyForAndroid, toponRewardVideoIdsForAndroid, toponAppIdForIos, toponAppKeyForIos, toponRewardVideoIdsForIos, wechatRewardVideoId, byteRewardVideoId)
+    QINGYA_FIELDS(toponAppIdForAndroid, toponAppKeyForAndroid, toponRewardVideoIdsForAndroid,
+                  toponAppIdForIos, toponAppKeyForIos, toponRewardVideoIdsForIos, wechatRewardVideoId,
+                  byteRewardVideoId)
 };
 
 } // namespace Qingya::Services

@@ -27,7 +27,12 @@ IAd& IAd::Current() {
 }
 
 TopOnAd::TopOnAd()
-    : _blacklist{"cache/com_qq_e_download", "cache/ksadsdk", "cache/pangle_com.byted.pangle", "Download", "TTCache", "ksadsdk"} {
+    : _blacklist{"cache/com_qq_e_download",
+                 "cache/ksadsdk",
+                 "cache/pangle_com.byted.pangle",
+                 "Download",
+                 "TTCache",
+                 "ksadsdk"} {
     ClearAdCache();
     InitSDK();
 }
@@ -55,7 +60,8 @@ void TopOnAd::InitSDK() {
     kit.Init(setting.toponAppIdForAndroid, setting.toponAppKeyForAndroid);
 }
 
-void TopOnAd::ShowVideoAd(Action<bool> onReward, std::string adPlacementId, std::string adName, Action<> onPlay, Action<> onClick) {
+void TopOnAd::ShowVideoAd(Action<bool> onReward, std::string adPlacementId, std::string adName,
+                          Action<> onPlay, Action<> onClick) {
     const bool useDefault = IsBlank(adPlacementId) && !_adPlacementIds.empty();
     _placementId = useDefault ? _adPlacementIds.front() : std::move(adPlacementId);
     _adName = std::move(adName);
@@ -76,12 +82,20 @@ void TopOnAd::OnVideoEvent(VideoEvent event) {
     switch (event) {
     case VideoEvent::Started:
         _onPlayCallback();
-        AnalyticsService::Instance().TrackAdShow({.adUnitId = _placementId, .name = _adName, .state = AdShowEventData::VideoStarted});
+        AnalyticsService::Instance().TrackAdShow(
+            {.adUnitId = _placementId, .name = _adName, .state = AdShowEventData::VideoStarted});
         break;
-    case VideoEvent::Clicked: _onClickCallback(); break;
-    case VideoEvent::RewardEarned: _hasReward = true; break;
-    case VideoEvent::Closed: _onRewardCallback(_hasReward); break;
-    default: break;
+    case VideoEvent::Clicked:
+        _onClickCallback();
+        break;
+    case VideoEvent::RewardEarned:
+        _hasReward = true;
+        break;
+    case VideoEvent::Closed:
+        _onRewardCallback(_hasReward);
+        break;
+    default:
+        break;
     }
 }
 

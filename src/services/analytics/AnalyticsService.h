@@ -18,7 +18,9 @@ public:
     Task<> Startup();
     Task<> Startup(std::shared_ptr<IAnalytics> backEnd);
 
-    void Track(const std::string& eventName, const EventProperties& properties = {}) { Tell(&IAnalytics::Track, eventName, properties); }
+    void Track(const std::string& eventName, const EventProperties& properties = {}) {
+        Tell(&IAnalytics::Track, eventName, properties);
+    }
     void TrackPay(const PayEventData& data) { Tell(&IAnalytics::TrackPay, data); }
     void TrackAdShow(const AdShowEventData& data) { Tell(&IAnalytics::TrackAdShow, data); }
     void TrackRegister() { Tell(&IAnalytics::TrackRegister); }

@@ -24,7 +24,10 @@ struct AnalyticsSetting : BuildSetting<AnalyticsSetting> {
     std::string tolvanUrl;
     std::string tolvanAppId;
     std::string tolvanSecretKey;
-    QINGYA_FIELDS(umengAppKeyForAndroid, umengAppKeyForIos, umengAppKeyForWeChat, afDevKeyForAndroid, afAppIdForAndroid, afDevKeyForIos, afAppIdForIos, geAppIdForAndroid, geAccessTokenForAndroid, geAppIdForIos, geAccessTokenForIos, geAppIdForWeChat, geAccessTokenForWeChat, tolvanUrl, tolvanAppId, tolvanSecretKey)
+    QINGYA_FIELDS(umengAppKeyForAndroid, umengAppKeyForIos, umengAppKeyForWeChat, afDevKeyForAndroid,
+                  afAppIdForAndroid, afDevKeyForIos, afAppIdForIos, geAppIdForAndroid,
+                  geAccessTokenForAndroid, geAppIdForIos, geAccessTokenForIos, geAppIdForWeChat,
+                  geAccessTokenForWeChat, tolvanUrl, tolvanAppId, tolvanSecretKey)
 };
 
 } // namespace Qingya::Services

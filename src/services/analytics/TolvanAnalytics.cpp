@@ -37,7 +37,9 @@ void TolvanAnalytics::TrackPay(const PayEventData& data) {
 
 void TolvanAnalytics::TrackAdShow(const AdShowEventData& data) {
     const bool hasNoUnit = data.state == 1 || data.state == 2;
-    Report("/video", {{"name", data.name}, {"type", std::to_string(data.state)}, {"unitId", hasNoUnit ? "video" : data.adUnitId}});
+    Report("/video", {{"name", data.name},
+                      {"type", std::to_string(data.state)},
+                      {"unitId", hasNoUnit ? "video" : data.adUnitId}});
 }
 
 void TolvanAnalytics::TrackLogin() {
@@ -59,7 +61,9 @@ std::shared_ptr<WebFields> TolvanAnalytics::GetCommonData() const {
     auto fields = Velk::ObjectPoolManager::Instance()->Spawn<WebFields>();
     *fields = {{"appid", AnalyticsSetting::Instance().tolvanAppId},
                {"userId", std::to_string(Loader::Info().userId)},
-               {"platform", platform == GamePlatform::Android ? "1" : platform == GamePlatform::iOS ? "2" : "3"},
+               {"platform", platform == GamePlatform::Android ? "1"
+                            : platform == GamePlatform::iOS   ? "2"
+                                                              : "3"},
                {"source", std::to_string(static_cast<int>(_source))},
                {"node", "1"},
                {"timestamp", std::to_string(ToInt(Velk::TimeUtil::CurrentUnixTime()))}};
@@ -69,7 +73,8 @@ std::shared_ptr<WebFields> TolvanAnalytics::GetCommonData() const {
 Task<> TolvanAnalytics::Request(std::string eventPath, std::shared_ptr<WebFields> paramDict) {
     WebFields form = *paramDict;
     form.emplace_back("sign", CreateSign(*paramDict));
-    const WebResponse response = co_await Web::PostForm(AnalyticsSetting::Instance().tolvanUrl + eventPath, form);
+    const WebResponse response =
+        co_await Web::PostForm(AnalyticsSetting::Instance().tolvanUrl + eventPath, form);
     if (!response.Succeeded()) {
         throw std::runtime_error(response.Error);
     }

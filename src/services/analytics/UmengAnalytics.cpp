@@ -17,10 +17,14 @@ struct PropertyText {
 // The kit's own number for a payment channel.
 int PaySourceOf(PayChannel channel) {
     switch (channel) {
-    case PayChannel::AppleIAP: return 1;
-    case PayChannel::Alipay: return 2;
-    case PayChannel::WeChatPay: return 4;
-    default: return 9;
+    case PayChannel::AppleIAP:
+        return 1;
+    case PayChannel::Alipay:
+        return 2;
+    case PayChannel::WeChatPay:
+        return 4;
+    default:
+        return 9;
     }
 }
 

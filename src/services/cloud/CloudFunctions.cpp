@@ -17,7 +17,8 @@ Task<GetAllFunctionResp> GetAllFunction() {
 }
 
 Task<GetVersionResp> GetVersion() {
-    return CallFunc<GetVersionResp>("GetVersion", GetVersionReq{PluginBridgeService::GetChannel(), PluginBridgeService::GetPlatform()});
+    return CallFunc<GetVersionResp>(
+        "GetVersion", GetVersionReq{PluginBridgeService::GetChannel(), PluginBridgeService::GetPlatform()});
 }
 
 Task<GetAllVersionResp> GetAllVersion() {
@@ -29,7 +30,8 @@ Task<QueryUserResp> QueryUser(const QueryUserReq& req) {
 }
 
 Task<BindUserAuthSourceResp> BindUserAuthSource(int userId, AuthSource authSource, std::string authId) {
-    return CallFunc<BindUserAuthSourceResp>("BindUserAuthSource", BindUserAuthSourceReq{userId, authSource, std::move(authId)});
+    return CallFunc<BindUserAuthSourceResp>("BindUserAuthSource",
+                                            BindUserAuthSourceReq{userId, authSource, std::move(authId)});
 }
 
 Task<ResponseBase> DeleteUser(int userId) {
@@ -61,7 +63,8 @@ Task<GetAllGiftPackResp> GetAllGiftPack() {
 }
 
 Task<GetWeChatSessionResp> GetWeChatSession(std::string code) {
-    return CallFunc<GetWeChatSessionResp>("GetWeChatSession", GetWeChatSessionReq{std::move(code), TapTapServiceSetting::Instance().dummyName});
+    return CallFunc<GetWeChatSessionResp>(
+        "GetWeChatSession", GetWeChatSessionReq{std::move(code), TapTapServiceSetting::Instance().dummyName});
 }
 
 Task<GetByteSessionResp> GetByteSession(std::string code) {
@@ -73,11 +76,14 @@ Task<WeChatSdkDataResp> GetWeChatSdkData(std::string code) {
 }
 
 Task<WeChatSdkUserDataResp> GetWeChatSdkUserData(std::string accessToken, std::string openid) {
-    return CallFunc<WeChatSdkUserDataResp>("GetWeChatSdkUserData", WeChatSdkUserDataReq{std::move(accessToken), std::move(openid)});
+    return CallFunc<WeChatSdkUserDataResp>("GetWeChatSdkUserData",
+                                           WeChatSdkUserDataReq{std::move(accessToken), std::move(openid)});
 }
 
 Task<WechatMsgSecCheckResp> WechatMsgSecCheck(std::string openid, std::string content) {
-    return CallFunc<WechatMsgSecCheckResp>("WechatMsgSecCheck", WechatMsgSecCheckReq{TapTapServiceSetting::Instance().dummyName, std::move(openid), std::move(content)});
+    return CallFunc<WechatMsgSecCheckResp>("WechatMsgSecCheck",
+                                           WechatMsgSecCheckReq{TapTapServiceSetting::Instance().dummyName,
+                                                                std::move(openid), std::move(content)});
 }
 
 Task<GetAllProductsResp> GetAllProducts(const GetAllProductsReq& req) {

@@ -44,7 +44,8 @@ Task<ResponseBase> UploadGameSave(int uid, std::vector<Velk::GameSaveInfo> data,
         co_return FailedReply(ErrorCode::Fail, "无效的存档数据");
     }
     const std::string payload = Pack(data);
-    co_return co_await TapTapService::CallFunc<ResponseBase>("UploadGameSave", UploadGameSaveReq{uid, HashOf(payload), payload, progress});
+    co_return co_await TapTapService::CallFunc<ResponseBase>(
+        "UploadGameSave", UploadGameSaveReq{uid, HashOf(payload), payload, progress});
 }
 
 Task<GetGameSaveInfoResp> GetGameSaveInfo(int uid) {

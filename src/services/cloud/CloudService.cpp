@@ -40,7 +40,7 @@ Task<bool> CanUnlockFunction(GameFunction func, bool debug, bool forceUpdate) {
     const GameChannel channel = PluginBridgeService::GetChannel();
     const std::string version = PluginBridgeService::GetVersion();
     const auto blacklist = co_await BlacklistOf(func, debug, forceUpdate);
-    co_return blacklist && std::ranges::none_of(*blacklist, [&](const BlacklistInfo& entry) {
+    co_return blacklist&& std::ranges::none_of(*blacklist, [&](const BlacklistInfo& entry) {
         return (entry.channel == GameChannel::None || entry.channel == channel) &&
                (entry.versionList.empty() || Lists(entry.versionList, version));
     });
@@ -49,7 +49,8 @@ Task<bool> CanUnlockFunction(GameFunction func, bool debug, bool forceUpdate) {
 // The switch Ads keeps user ids where the others keep versions.
 Task<bool> CanSkipAd(std::string userId, bool debug, bool forceUpdate) {
     const auto blacklist = co_await BlacklistOf(GameFunction::Ads, debug, forceUpdate);
-    co_return blacklist && std::ranges::any_of(*blacklist, [&](const BlacklistInfo& entry) { return Lists(entry.versionList, userId); });
+    co_return blacklist&& std::ranges::any_of(
+        *blacklist, [&](const BlacklistInfo& entry) { return Lists(entry.versionList, userId); });
 }
 
 Task<bool> CanPay() {
@@ -57,9 +58,12 @@ Task<bool> CanPay() {
         co_return false;
     }
     switch (PluginBridgeService::GetPlatform()) {
-    case GamePlatform::iOS: co_return co_await CanUnlockFunction(GameFunction::IOSPay);
-    case GamePlatform::Android: co_return co_await CanUnlockFunction(GameFunction::AndroidPay);
-    default: co_return false;
+    case GamePlatform::iOS:
+        co_return co_await CanUnlockFunction(GameFunction::IOSPay);
+    case GamePlatform::Android:
+        co_return co_await CanUnlockFunction(GameFunction::AndroidPay);
+    default:
+        co_return false;
     }
 }
 
@@ -91,7 +95,8 @@ Task<VersionCheck> CheckVersionUpdate() {
     }
     const int current = ParseVersion(version);
     co_return {.hasNew = current < ParseVersion(reply.info->versionName),
-               .force = current < ParseVersion(reply.info->minVersion) || Lists(reply.info->forceUpdateList, version),
+               .force = current < ParseVersion(reply.info->minVersion) ||
+                        Lists(reply.info->forceUpdateList, version),
                .info = reply.info};
 }
 
@@ -101,17 +106,20 @@ Task<CreateUserResp> CreateUser(AuthSource authSource, std::string authId) {
             authId = std::move(device);
         }
     }
-    return TapTapService::CallFunc<CreateUserResp>("CreateUser", CreateUserReq{.authSource = authSource,
-                                                                .authId = std::move(authId),
-                                                                .channel = PluginBridgeService::GetChannel(),
-                                                                .platform = PluginBridgeService::GetPlatform()});
+    return TapTapService::CallFunc<CreateUserResp>(
+        "CreateUser", CreateUserReq{.authSource = authSource,
+                                    .authId = std::move(authId),
+                                    .channel = PluginBridgeService::GetChannel(),
+                                    .platform = PluginBridgeService::GetPlatform()});
 }
 
 Task<ApplyRedeemCodeResp> ApplyRedeemCode(int userId, std::string code, GameChannel channel) {
     try {
-        ApplyRedeemCodeReq request{userId, std::move(code), channel, std::to_string(DateTime::UtcNow().UnixSeconds())};
+        ApplyRedeemCodeReq request{userId, std::move(code), channel,
+                                   std::to_string(DateTime::UtcNow().UnixSeconds())};
         request.sig = RedeemSeal::Sign(request);
-        const std::string sealed = co_await TapTapService::CallFunc("ApplyRedeemCode", RedeemSeal::Encrypt(WireText(ToJson(request))));
+        const std::string sealed = co_await TapTapService::CallFunc(
+            "ApplyRedeemCode", RedeemSeal::Encrypt(WireText(ToJson(request))));
         auto reply = FromJsonText<ApplyRedeemCodeResp>(RedeemSeal::Decrypt(sealed));
         if (reply.Succeeded() && reply.sig != RedeemSeal::Sign(reply)) {
             co_return FailedReply<ApplyRedeemCodeResp>(ErrorCode::Fail, "校验失败");

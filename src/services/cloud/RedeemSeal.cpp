@@ -27,11 +27,14 @@ std::string Decrypt(std::string_view text) {
 }
 
 std::string Sign(const ApplyRedeemCodeReq& request) {
-    return Velk::SHA::GetSHA1Hash(std::to_string(request.userId) + request.code + NameOf(request.channel) + request.timestamp + Secret(), true);
+    return Velk::SHA::GetSHA1Hash(std::to_string(request.userId) + request.code + NameOf(request.channel) +
+                                      request.timestamp + Secret(),
+                                  true);
 }
 
 std::string Sign(const ApplyRedeemCodeResp& reply) {
-    return Velk::SHA::GetSHA1Hash(std::to_string(reply.id) + reply.rewards + reply.timestamp + Secret(), true);
+    return Velk::SHA::GetSHA1Hash(std::to_string(reply.id) + reply.rewards + reply.timestamp + Secret(),
+                                  true);
 }
 
 } // namespace Qingya::Services::RedeemSeal

@@ -17,7 +17,8 @@ struct CloudEnvironment {
     bool IsProduction = true;
 };
 
-const std::string& Select(std::string TapTapServiceSetting::*production, std::string TapTapServiceSetting::*test) {
+const std::string& Select(std::string TapTapServiceSetting::*production,
+                          std::string TapTapServiceSetting::*test) {
     return TapTapServiceSetting::Instance().*(Global<CloudEnvironment>().IsProduction ? production : test);
 }
 
@@ -72,7 +73,8 @@ void SetRequestHeader(WebRequest& request) {
 }
 
 Task<Json> CallObjectStore(std::string method, const std::string& path, std::string body = {}) {
-    WebRequest request{.Url = GetUrl() + "/1.1/classes" + path, .Method = std::move(method), .Body = std::move(body)};
+    WebRequest request{
+        .Url = GetUrl() + "/1.1/classes" + path, .Method = std::move(method), .Body = std::move(body)};
     SetRequestHeader(request);
     return FetchJson(std::move(request));
 }
@@ -89,11 +91,12 @@ const std::string& GetUrl() {
 
 Task<std::string> CallFunc(std::string functionName, std::string json) {
     try {
-        WebRequest request{
-            .Url = GetUrl() + "/1.1/functions/" + functionName,
-            .Method = "POST",
-            .Headers = {{"X-LC-Id", GetAppId()}, {"X-LC-Prod", GetEnvironment()}, {"Content-Type", "application/json"}},
-            .Body = WireText({{"jsonString", json}})};
+        WebRequest request{.Url = GetUrl() + "/1.1/functions/" + functionName,
+                           .Method = "POST",
+                           .Headers = {{"X-LC-Id", GetAppId()},
+                                       {"X-LC-Prod", GetEnvironment()},
+                                       {"Content-Type", "application/json"}},
+                           .Body = WireText({{"jsonString", json}})};
         co_return MemberText(co_await FetchJson(std::move(request)), "result");
     } catch (const std::exception& failure) {
         Log::Exception(failure);
@@ -103,7 +106,8 @@ Task<std::string> CallFunc(std::string functionName, std::string json) {
 
 Task<DateTime> GetServerUtcDateTime() {
     try {
-        WebRequest request{.Url = GetUrl() + "/1.1/date", .Headers = {{"X-LC-Id", GetAppId()}, {"X-LC-Sign", GetSign()}}};
+        WebRequest request{.Url = GetUrl() + "/1.1/date",
+                           .Headers = {{"X-LC-Id", GetAppId()}, {"X-LC-Sign", GetSign()}}};
         const std::string date = MemberText(co_await FetchJson(std::move(request)), "iso");
         co_return DateTime::Parse(date).value().ToUtc();
     } catch (const std::exception&) {
@@ -117,7 +121,8 @@ Task<Json> QueryObject(std::string className, std::string json) {
 }
 
 Task<Json> UpdateObject(std::string className, std::string objectId, std::string json) {
-    co_return co_await CallObjectStore("PUT", PathSegment(className) + PathSegment(objectId), std::move(json));
+    co_return co_await CallObjectStore("PUT", PathSegment(className) + PathSegment(objectId),
+                                       std::move(json));
 }
 
 Task<Json> CreateObject(std::string className, std::string json) {

@@ -37,8 +37,12 @@ void GamePushView::OnCreate() {
     }
     UIView::OnCreate();
     _controller->btnClose->OnClick.Set({this, &UIView::Close});
-    const auto resumeDrifting = [list = _controller->scrollRect](const GamePushItemClickedEvent&) { list->OnLeave(); };
-    Velk::UnregisterWhenSceneObjectDestroyed(Velk::TypeEventSystem::Global().Register<GamePushItemClickedEvent>(resumeDrifting), _controller->Object());
+    const auto resumeDrifting = [list = _controller->scrollRect](const GamePushItemClickedEvent&) {
+        list->OnLeave();
+    };
+    Velk::UnregisterWhenSceneObjectDestroyed(
+        Velk::TypeEventSystem::Global().Register<GamePushItemClickedEvent>(resumeDrifting),
+        _controller->Object());
 }
 
 void GamePushView::OnShow() {

@@ -23,10 +23,13 @@ struct GamePushSetting : BuildSetting<GamePushSetting> {
 
 // One game, as the service describes it. The screen uses resUrl (its icon), appid and page.
 struct GamePushData {
-    std::string pid, id, title, description, sort, icon, image, button, coins, count, appid, page, category, banner,
-        ad_image, plan_number, table, platform, sex, audi, video_address, video_image, points_number,
+    std::string pid, id, title, description, sort, icon, image, button, coins, count, appid, page, category,
+        banner, ad_image, plan_number, table, platform, sex, audi, video_address, video_image, points_number,
         default_points_number, classify, city_show, city_hide, gender_tag, jump_url, openTimes, resUrl;
-    QINGYA_FIELDS(pid, id, title, description, sort, icon, image, button, coins, count, appid, page, category, banner, ad_image, plan_number, table, platform, sex, audi, video_address, video_image, points_number, default_points_number, classify, city_show, city_hide, gender_tag, jump_url, openTimes, resUrl)
+    QINGYA_FIELDS(pid, id, title, description, sort, icon, image, button, coins, count, appid, page, category,
+                  banner, ad_image, plan_number, table, platform, sex, audi, video_address, video_image,
+                  points_number, default_points_number, classify, city_show, city_hide, gender_tag, jump_url,
+                  openTimes, resUrl)
 
     std::shared_ptr<Sprite> texture; // the icon, once it has been downloaded
 };

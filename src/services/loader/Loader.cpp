@@ -15,7 +15,8 @@
 namespace Qingya::Services {
 namespace {
 
-// A step's own pass flag. Passing it wakes the step among the frame's tasks, not inside a click or a callback.
+// A step's own pass flag. Passing it wakes the step among the frame's tasks, not inside a click or a
+// callback.
 class StepGate {
 public:
     Action<> Opener() const {
@@ -118,7 +119,8 @@ Task<> Loader::CheckVersion() {
     }
     const StepGate skipped;
     PopupConfirm({.content = UnlessBlank(check.info->content, "发现新版本，赶快下载吧！"),
-                  .okAction = [url = check.info->url] {
+                  .okAction =
+                      [url = check.info->url] {
                           if (!IsBlank(url)) {
                               Web::OpenUrl(url);
                           }

@@ -11,8 +11,8 @@
 
 namespace Qingya::Services {
 
-// The first screen. It takes the player through the agreement, the checks, the login and the content update, one
-// step after the other, and ends by activating the game's scene. No step times out.
+// The first screen. It takes the player through the agreement, the checks, the login and the content update,
+// one step after the other, and ends by activating the game's scene. No step times out.
 class Loader final : public Component {
 public:
     static constexpr const char* SceneName = "Loader";
@@ -27,8 +27,8 @@ public:
     static LoaderInfo Info();
     static void SaveLoaderInfo(const std::optional<LoaderInfo>& info);
 
-    // There is one popup, and a new call replaces what it shows. Its cancel button hides it; its confirm button
-    // leaves that to the action.
+    // There is one popup, and a new call replaces what it shows. Its cancel button hides it; its confirm
+    // button leaves that to the action.
     struct Popup {
         std::string content;
         Action<> okAction;

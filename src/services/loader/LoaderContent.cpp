@@ -46,7 +46,8 @@ void Loader::OnDownloadProgress(float fraction, const std::string& text) {
 Task<> Loader::EnterGame() {
     _txtTips->SetText("初始化游戏中...");
     _slider->SetActive(true);
-    const auto load = ResManager::LoadSceneAsync(LoaderSetting::Instance().sceneCatalogName, LoadSceneMode::Additive, false, 100);
+    const auto load = ResManager::LoadSceneAsync(LoaderSetting::Instance().sceneCatalogName,
+                                                 LoadSceneMode::Additive, false, 100);
 
     // The percentage follows the load by one point a frame.
     for (int shown = 0; shown < 100 || !load->IsDone();) {

@@ -8,8 +8,8 @@
 
 namespace Qingya::Services {
 
-// The start-up sequence reads the three text keys, the scene and the old key. The rest describes the screen's look
-// for whoever lays out its template.
+// The start-up sequence reads the three text keys, the scene and the old key. The rest describes the screen's
+// look for whoever lays out its template.
 struct LoaderSetting : BuildSetting<LoaderSetting> {
     Vec2 referenceResolution{1080, 2160};
     float referencePixelsPerUnit = 100;
@@ -24,7 +24,9 @@ struct LoaderSetting : BuildSetting<LoaderSetting> {
     Color sliderForegroundColor{0.13725491F, 0.7529412F, 1, 1};
     std::string oldUidKey; // the preference in which older versions kept the user id
     std::string notice;
-    QINGYA_FIELDS(referenceResolution, referencePixelsPerUnit, ageTipsPath, privacyAgreementPath, userAgreementPath, sceneCatalogName, background, logo, ageTips, sliderBackgroundColor, sliderForegroundColor, oldUidKey, notice)
+    QINGYA_FIELDS(referenceResolution, referencePixelsPerUnit, ageTipsPath, privacyAgreementPath,
+                  userAgreementPath, sceneCatalogName, background, logo, ageTips, sliderBackgroundColor,
+                  sliderForegroundColor, oldUidKey, notice)
 };
 
 } // namespace Qingya::Services

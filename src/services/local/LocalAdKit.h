@@ -13,7 +13,9 @@ public:
     static constexpr int VideoSeconds = 11;
 
     void Subscribe(Action<VideoEvent> listener) override { _listeners.Add(std::move(listener)); }
-    void LoadAutomatically(const std::vector<std::string>& placementIds) override { _placementIds = placementIds; }
+    void LoadAutomatically(const std::vector<std::string>& placementIds) override {
+        _placementIds = placementIds;
+    }
     void SetChannel(const std::string&) override {}
     void SetDebugLog(bool) override {}
     void Init(const std::string&, const std::string&) override {}

@@ -45,8 +45,8 @@ struct LocalAccount {
 Json ServerDate() {
     const DateTime now = DateTime::UtcNow();
     const auto milliseconds = static_cast<int>(now.TimeOfDay().TotalMilliseconds()) % 1000;
-    return {{"iso", fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", now.Year(), now.Month(), now.Day(),
-                                now.Hour(), now.Minute(), now.Second(), milliseconds)}};
+    return {{"iso", fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", now.Year(), now.Month(),
+                                now.Day(), now.Hour(), now.Minute(), now.Second(), milliseconds)}};
 }
 
 // Any id is known here, so that an account made on another back end still gets in.
@@ -68,7 +68,8 @@ ApplyRedeemCodeResp Redeem(const ApplyRedeemCodeReq& request) {
     }
     const std::string typed = ToUpperAscii(Trim(request.code));
     const auto& offers = LocalBackendSetting::Instance().redeemCodes;
-    const auto offer = std::ranges::find(offers, typed, [](const auto& each) { return ToUpperAscii(each.code); });
+    const auto offer =
+        std::ranges::find(offers, typed, [](const auto& each) { return ToUpperAscii(each.code); });
     if (offer == offers.end()) {
         return Refusal(ErrorCode::NotFound, "兑换码不存在");
     }
@@ -112,7 +113,8 @@ std::string RunFunction(std::string_view name, const std::string& request) {
         return text(GetNoticeResp{{}, setting.notice});
     }
     if (name == "ApplyRedeemCode") {
-        return RedeemSeal::Encrypt(text(Redeem(FromJsonText<ApplyRedeemCodeReq>(RedeemSeal::Decrypt(request)))));
+        return RedeemSeal::Encrypt(
+            text(Redeem(FromJsonText<ApplyRedeemCodeReq>(RedeemSeal::Decrypt(request)))));
     }
     return text(FailedReply(ErrorCode::NotFound, "Not Found"));
 }
@@ -125,9 +127,11 @@ void LocalBackend::Install() {
 
 std::shared_ptr<WebTransfer> LocalBackend::Start(const WebRequest& request) {
     if (request.Url.starts_with(Address)) {
-        return WebTransfer::Finished(Answer(std::string_view(request.Url).substr(Address.size()), request.Body));
+        return WebTransfer::Finished(
+            Answer(std::string_view(request.Url).substr(Address.size()), request.Body));
     }
-    return _network ? _network->Start(request) : WebTransfer::Finished(WebResponse::ConnectionFailure("There is no network"));
+    return _network ? _network->Start(request)
+                    : WebTransfer::Finished(WebResponse::ConnectionFailure("There is no network"));
 }
 
 NetworkReachability LocalBackend::Reachability() {
@@ -145,7 +149,8 @@ WebResponse LocalBackend::Answer(std::string_view path, const std::string& body)
         }
         if (path.starts_with(Functions)) {
             const auto request = FromJson<std::string>(ParseJson(body).at("jsonString"));
-            return WebResponse::Reply(200, WireText({{"result", RunFunction(path.substr(Functions.size()), request)}}));
+            return WebResponse::Reply(
+                200, WireText({{"result", RunFunction(path.substr(Functions.size()), request)}}));
         }
         return WebResponse::Reply(404, {});
     } catch (const std::exception&) {

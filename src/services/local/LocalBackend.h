@@ -26,8 +26,8 @@ struct LocalBackendSetting : BuildSetting<LocalBackendSetting> {
     QINGYA_FIELDS(userId, notice, functions, redeemCodes)
 };
 
-// The cloud back end, on the device: a web transport that answers the wire format of TapTapService itself while
-// the cloud settings name its address, and hands every other request on to the network.
+// The cloud back end, on the device: a web transport that answers the wire format of TapTapService itself
+// while the cloud settings name its address, and hands every other request on to the network.
 //
 // It knows the date, the version, the one user, the switches, the notice and the redeem codes. What it has to
 // remember is in "local-cloud.json" of the data folder.

@@ -67,8 +67,11 @@ public:
 } // namespace
 
 Kits::Kits()
-    : Phone(std::make_shared<LocalPhoneBridge>()), CrashReports(std::make_shared<LocalCrashReports>()),
-      Compliance(std::make_shared<LocalCompliance>()), Analytics(std::make_shared<LocalAnalytics>()),
-      Ads(std::make_shared<LocalAdKit>()), Payments(std::make_shared<IPaymentKit>()) {}
+    : Phone(std::make_shared<LocalPhoneBridge>()),
+      CrashReports(std::make_shared<LocalCrashReports>()),
+      Compliance(std::make_shared<LocalCompliance>()),
+      Analytics(std::make_shared<LocalAnalytics>()),
+      Ads(std::make_shared<LocalAdKit>()),
+      Payments(std::make_shared<IPaymentKit>()) {}
 
 } // namespace Qingya::Services

@@ -27,7 +27,8 @@ bool MiniGameSaveManager::LoadData(const std::string& filename, const RecordRead
     }
 }
 
-WeChatSaveManager::WeChatSaveManager(std::shared_ptr<IMiniGameStorage> host) : MiniGameSaveManager(std::move(host)) {
+WeChatSaveManager::WeChatSaveManager(std::shared_ptr<IMiniGameStorage> host)
+    : MiniGameSaveManager(std::move(host)) {
     Detach(*this, LoopCheck());
 }
 

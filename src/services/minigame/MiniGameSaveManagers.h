@@ -22,7 +22,9 @@ public:
 // Reads a record, or else its backup, and deletes whichever is there but cannot be read. It writes nothing.
 class MiniGameSaveManager : public Velk::IGameSave {
 public:
-    explicit MiniGameSaveManager(std::shared_ptr<IMiniGameStorage> host = std::make_shared<IMiniGameStorage>()) : _host(std::move(host)) {}
+    explicit MiniGameSaveManager(
+        std::shared_ptr<IMiniGameStorage> host = std::make_shared<IMiniGameStorage>())
+        : _host(std::move(host)) {}
 
     void Delete(const std::string& filename) override { _host->Delete(filename); }
     bool FileExists(const std::string& filename) override { return _host->Exists(filename); }

@@ -28,7 +28,8 @@ Item Item::Clone() const {
 }
 
 bool ClientTransaction::CheckRetry() const {
-    return retryCount < std::ssize(RetrySeconds) && Velk::TimeUtil::CurrentUnixTime() - createTime > RetryInterval();
+    return retryCount < std::ssize(RetrySeconds) &&
+           Velk::TimeUtil::CurrentUnixTime() - createTime > RetryInterval();
 }
 
 int ClientTransaction::RetryInterval() const {

@@ -39,7 +39,8 @@ std::string Manager::BeforeBuy(const ClientTransaction& transaction) const {
     return provider ? provider->BeforeBuy(transaction) : "";
 }
 
-void Manager::PurchaseItem(const Item& item, const TransactionPtr& transaction, const std::string& extraInfo) const {
+void Manager::PurchaseItem(const Item& item, const TransactionPtr& transaction,
+                           const std::string& extraInfo) const {
     if (IProvider* provider = ProviderOf(transaction->channel)) {
         provider->PurchaseItem(item, transaction, extraInfo);
     }

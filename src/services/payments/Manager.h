@@ -6,15 +6,16 @@
 
 namespace Qingya::Services::IAP {
 
-// Which provider serves a channel. Reach it with Global<ProviderFactory>(); the game gives it no way to make any.
+// Which provider serves a channel. Reach it with Global<ProviderFactory>(); the game gives it no way to make
+// any.
 struct ProviderFactory {
     static std::shared_ptr<IProvider> Create(const Config& config, PayChannel payWay);
 
     Delegate<std::shared_ptr<IProvider>(const Config&, PayChannel)> Make;
 };
 
-// Hands each step of a purchase to the provider of its channel. A channel without one is logged and the step is
-// left out.
+// Hands each step of a purchase to the provider of its channel. A channel without one is logged and the step
+// is left out.
 class Manager {
 public:
     explicit Manager(const Config& config);
@@ -27,7 +28,8 @@ public:
     void Enumerate(const Items& items) const;
 
     std::string BeforeBuy(const ClientTransaction& transaction) const;
-    void PurchaseItem(const Item& item, const TransactionPtr& transaction, const std::string& extraInfo) const;
+    void PurchaseItem(const Item& item, const TransactionPtr& transaction,
+                      const std::string& extraInfo) const;
     void Verify(ClientTransaction& transaction) const;
     void Complete(const ClientTransaction& transaction) const;
     void OnPayCallbackFromServer(const ClientTransaction& transaction) const;

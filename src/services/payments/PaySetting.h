@@ -17,7 +17,8 @@ struct PaySetting : BuildSetting<PaySetting> {
     bool isWechatMinigameSandbox = false;
     std::string byteMinigameAppId;
     std::string qqMinigameAppId;
-    QINGYA_FIELDS(wechatAppId, universalLink, alipayAppId, wechatMinigameAppId, wechatMinigameOfferId, wechatMinigameZoneId, isWechatMinigameSandbox, byteMinigameAppId, qqMinigameAppId)
+    QINGYA_FIELDS(wechatAppId, universalLink, alipayAppId, wechatMinigameAppId, wechatMinigameOfferId,
+                  wechatMinigameZoneId, isWechatMinigameSandbox, byteMinigameAppId, qqMinigameAppId)
 };
 
 } // namespace Qingya::Services

@@ -59,8 +59,10 @@ Task<bool> PaymentManager::UpdateProducts() {
     co_return true;
 }
 
-void PaymentManager::PurchaseOffer(int userId, const std::string& productId, std::string packageId, std::string rewards, int cents, const PurchaseOptions& options) {
-    const auto listed = std::ranges::find_if(Payouts, [&](const auto& item) { return item->productId == productId && item->cents == cents; });
+void PaymentManager::PurchaseOffer(int userId, const std::string& productId, std::string packageId,
+                                   std::string rewards, int cents, const PurchaseOptions& options) {
+    const auto listed = std::ranges::find_if(
+        Payouts, [&](const auto& item) { return item->productId == productId && item->cents == cents; });
     if (listed != Payouts.end()) {
         IAP::Item offer = (*listed)->Clone();
         offer.packageId = std::move(packageId);
@@ -77,7 +79,8 @@ void PaymentManager::PurchaseOffer(int userId, IAP::Item item, const PurchaseOpt
 
 Task<> PaymentManager::Buy(int userId, IAP::Item item, PayChannel channel) {
     const auto transaction = std::make_shared<ClientTransaction>(ClientTransaction{.channel = channel});
-    const BuyProductResp reply = co_await CloudService::BuyProduct({.userId = userId,
+    const BuyProductResp reply =
+        co_await CloudService::BuyProduct({.userId = userId,
                                            .productId = item.productId,
                                            .packageId = item.packageId,
                                            .cents = item.cents,
@@ -106,7 +109,8 @@ Task<> PaymentManager::Recover(int userId) {
         co_return;
     }
     for (const TransactionInfo& order : reply.transactions) {
-        OnVerify(std::make_shared<ClientTransaction>(ClientTransaction{.userId = userId, .transactionId = order.id, .transactionInfo = order}));
+        OnVerify(std::make_shared<ClientTransaction>(
+            ClientTransaction{.userId = userId, .transactionId = order.id, .transactionInfo = order}));
     }
 }
 
@@ -116,7 +120,8 @@ void PaymentManager::Verify(TransactionPtr transaction) {
 
 Task<> PaymentManager::Settle(TransactionPtr transaction) {
     if (!transaction->transactionInfo) {
-        TakeOrder(*transaction, co_await CloudService::GetUserPayTransaction({transaction->userId, transaction->transactionId}));
+        TakeOrder(*transaction, co_await CloudService::GetUserPayTransaction(
+                                    {transaction->userId, transaction->transactionId}));
     }
     if (!co_await ConfirmPayment(transaction)) {
         co_return; // It stays tracked, so that further reports of it are ignored.
@@ -129,7 +134,8 @@ Task<> PaymentManager::Settle(TransactionPtr transaction) {
 Task<bool> PaymentManager::ConfirmPayment(TransactionPtr transaction) {
     while (IsAt(*transaction, TransactionStatus::Create) && transaction->CheckRetry()) {
         VerifyPayout(*transaction);
-        const VerifyTransactionResp reply = co_await CloudService::VerifyPay({transaction->transactionId, transaction->payload});
+        const VerifyTransactionResp reply =
+            co_await CloudService::VerifyPay({transaction->transactionId, transaction->payload});
         if (TakeOrder(*transaction, reply)) {
             break;
         }
@@ -151,7 +157,11 @@ Task<> PaymentManager::Deliver(TransactionPtr transaction) {
     }
     if (IsAt(*transaction, TransactionStatus::SendReward)) {
         const TransactionInfo& order = *transaction->transactionInfo;
-        AnalyticsService::Instance().TrackPay({.payAmount = order.cents, .orderId = order.id, .payReason = order.packageId, .payChannel = order.channel, .quantity = 1});
+        AnalyticsService::Instance().TrackPay({.payAmount = order.cents,
+                                               .orderId = order.id,
+                                               .payReason = order.packageId,
+                                               .payChannel = order.channel,
+                                               .quantity = 1});
         TakeOrder(*transaction, co_await CloudService::CompletePay({transaction->transactionId}));
     }
     if (IsAt(*transaction, TransactionStatus::Complete)) {
@@ -173,7 +183,8 @@ void PaymentManager::OnEnumerate() {
 
 // A kit may report a success when no purchase is pending.
 void PaymentManager::OnVerify(const TransactionPtr& transaction) {
-    if (transaction && std::ranges::count(_transactions, transaction->transactionId, &ClientTransaction::transactionId) == 0) {
+    if (transaction && std::ranges::count(_transactions, transaction->transactionId,
+                                          &ClientTransaction::transactionId) == 0) {
         _transactions.push_back(transaction);
         Verify(transaction);
     }

@@ -19,8 +19,8 @@ struct GetRewardEvent {
     std::string PackageId;
 };
 
-// Sells the back end's products through the current payment channel, and takes each paid order through the back
-// end's steps: verify, reward, complete. It stores nothing on the device. The game does not use it.
+// Sells the back end's products through the current payment channel, and takes each paid order through the
+// back end's steps: verify, reward, complete. It stores nothing on the device. The game does not use it.
 class PaymentManager final : public Velk::SceneSingleton<PaymentManager> {
 public:
     using PurchaseOptions = OrderedMap<std::string, std::string>; // no channel reads any
@@ -34,7 +34,8 @@ public:
     IAP::Items Payouts;
 
     // Buying. Nothing happens without a current provider, or for a product that is not on sale at that price.
-    void PurchaseOffer(int userId, const std::string& productId, std::string packageId, std::string rewards, int cents, const PurchaseOptions& options = {});
+    void PurchaseOffer(int userId, const std::string& productId, std::string packageId, std::string rewards,
+                       int cents, const PurchaseOptions& options = {});
     void PurchaseOffer(int userId, IAP::Item item, const PurchaseOptions& options = {});
 
     // Takes up the orders that an earlier run left open.

@@ -70,7 +70,8 @@ AlipaySDKProvider::AlipaySDKProvider(Config config) : SdkProvider(std::move(conf
     AlipaySDKManager::Instance()->alipayCallback = {this, &AlipaySDKProvider::OnResult};
 }
 
-void AlipaySDKProvider::PurchaseItem(const Item& item, const TransactionPtr& transaction, const std::string& extraInfo) {
+void AlipaySDKProvider::PurchaseItem(const Item& item, const TransactionPtr& transaction,
+                                     const std::string& extraInfo) {
     ReplacePending(item, transaction);
     if (!IsBlank(extraInfo)) {
         AlipaySDKManager::Instance()->Pay(FromJsonText<AlipayServerExtraInfo>(extraInfo).orderInfo);
@@ -79,9 +80,12 @@ void AlipaySDKProvider::PurchaseItem(const Item& item, const TransactionPtr& tra
 
 void AlipaySDKProvider::OnResult(int code) {
     switch (code) {
-    case AlipaySDKResultCode::Succ: return Succeed();
-    case AlipaySDKResultCode::Failed: return Fail("Error Code From Alipay SDK——AlipaySDKResultCode.Failed");
-    default: return Fail("Error Code From Alipay SDK");
+    case AlipaySDKResultCode::Succ:
+        return Succeed();
+    case AlipaySDKResultCode::Failed:
+        return Fail("Error Code From Alipay SDK——AlipaySDKResultCode.Failed");
+    default:
+        return Fail("Error Code From Alipay SDK");
     }
 }
 
@@ -93,27 +97,36 @@ std::string WeChatSDKProvider::BeforeBuy(const ClientTransaction&) {
     return ExtraInfoText(WeChatClientExtraInfo{mConfig.openID, "app"});
 }
 
-void WeChatSDKProvider::PurchaseItem(const Item& item, const TransactionPtr& transaction, const std::string& extraInfo) {
+void WeChatSDKProvider::PurchaseItem(const Item& item, const TransactionPtr& transaction,
+                                     const std::string& extraInfo) {
     ReplacePending(item, transaction);
     const auto order = FromJsonText<WeChatOrderData>(extraInfo);
-    WeChatSDKManager::Instance()->WeChatPay(order.appid, order.partnerid, order.prepayid, order.noncestr, order.timestamp, order.sign);
+    WeChatSDKManager::Instance()->WeChatPay(order.appid, order.partnerid, order.prepayid, order.noncestr,
+                                            order.timestamp, order.sign);
 }
 
 void WeChatSDKProvider::OnResult(int code) {
     switch (code) {
-    case WeChatSDKResultCode::Succ: return Succeed();
-    case WeChatSDKResultCode::Cancel: return Cancel();
-    case WeChatSDKResultCode::PayFailed: return Fail("Error Code From Wechat SDK——WeChatSDKResultCode.PayFailed");
-    case WeChatSDKResultCode::WechatInstalledFailed: return Fail("Error Code From Wechat SDK——WeChatSDKResultCode.WechatInstalledFailed");
-    default: return Fail("Error Code From Wechat SDK");
+    case WeChatSDKResultCode::Succ:
+        return Succeed();
+    case WeChatSDKResultCode::Cancel:
+        return Cancel();
+    case WeChatSDKResultCode::PayFailed:
+        return Fail("Error Code From Wechat SDK——WeChatSDKResultCode.PayFailed");
+    case WeChatSDKResultCode::WechatInstalledFailed:
+        return Fail("Error Code From Wechat SDK——WeChatSDKResultCode.WechatInstalledFailed");
+    default:
+        return Fail("Error Code From Wechat SDK");
     }
 }
 
 std::string IAPWaChatMinigameProvider::BeforeBuy(const ClientTransaction&) {
-    return ExtraInfoText(WeChatMinigameClientExtraInfo{mConfig.openID, TapTapServiceSetting::Instance().dummyName});
+    return ExtraInfoText(
+        WeChatMinigameClientExtraInfo{mConfig.openID, TapTapServiceSetting::Instance().dummyName});
 }
 
-void IAPWaChatMinigameProvider::PurchaseItem(const Item& item, const TransactionPtr& transaction, const std::string& extraInfo) {
+void IAPWaChatMinigameProvider::PurchaseItem(const Item& item, const TransactionPtr& transaction,
+                                             const std::string& extraInfo) {
     const auto balance = FromJsonText<WeChatMinigameServerExtraInfo>(extraInfo);
     MakePending(item, transaction);
     if (balance.isEnough) {
@@ -122,14 +135,18 @@ void IAPWaChatMinigameProvider::PurchaseItem(const Item& item, const Transaction
 }
 
 void IAPWaChatMinigameProvider::Verify(ClientTransaction& transaction) {
-    transaction.payload = ExtraInfoText(WeChatMinigameVerifyExtraInfo{mConfig.openID, TapTapServiceSetting::Instance().dummyName});
+    transaction.payload = ExtraInfoText(
+        WeChatMinigameVerifyExtraInfo{mConfig.openID, TapTapServiceSetting::Instance().dummyName});
 }
 
 void IAPWaChatMinigameProvider::OnResult(int code) {
     switch (code) {
-    case WeChatMiniGameResultCode::Succ: return Succeed();
-    case WeChatMiniGameResultCode::Failed: return Fail("Error Code From Wechat SDK——WeChatMiniGameResultCode.Failed");
-    default: return Fail("Error Code From Wechat SDK");
+    case WeChatMiniGameResultCode::Succ:
+        return Succeed();
+    case WeChatMiniGameResultCode::Failed:
+        return Fail("Error Code From Wechat SDK——WeChatMiniGameResultCode.Failed");
+    default:
+        return Fail("Error Code From Wechat SDK");
     }
 }
 
@@ -145,9 +162,12 @@ void IAPByteMinigameProvider::Verify(ClientTransaction& transaction) {
 
 void IAPByteMinigameProvider::OnResult(int code) {
     switch (code) {
-    case ByteMiniGameResultCode::Succ: return Succeed();
-    case ByteMiniGameResultCode::Failed: return Fail("Error Code From Byte SDK——ByteMiniGameResultCode.Failed");
-    default: return Fail("Error Code From Byte SDK");
+    case ByteMiniGameResultCode::Succ:
+        return Succeed();
+    case ByteMiniGameResultCode::Failed:
+        return Fail("Error Code From Byte SDK——ByteMiniGameResultCode.Failed");
+    default:
+        return Fail("Error Code From Byte SDK");
     }
 }
 
@@ -182,7 +202,8 @@ void AppleProvider::OnIAPEnumerate(const std::string& json) {
     const std::vector<Items> answered = std::exchange(_awaitingProducts, {});
     for (const Items& items : answered) {
         for (const auto& item : items) {
-            item->valid = std::ranges::count(products, item->thirdPartyId, &StoreProduct::productIdentifier) > 0;
+            item->valid =
+                std::ranges::count(products, item->thirdPartyId, &StoreProduct::productIdentifier) > 0;
         }
     }
     mConfig.OnEnumerate();

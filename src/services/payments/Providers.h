@@ -85,7 +85,8 @@ public:
     explicit AlipaySDKProvider(Config config);
 
     Services::PayChannel PayChannel() const override { return PayChannel::Alipay; }
-    void PurchaseItem(const Item& item, const TransactionPtr& transaction, const std::string& extraInfo) override;
+    void PurchaseItem(const Item& item, const TransactionPtr& transaction,
+                      const std::string& extraInfo) override;
     void OnResult(int code);
 };
 
@@ -95,7 +96,8 @@ public:
 
     Services::PayChannel PayChannel() const override { return PayChannel::WeChatPay; }
     std::string BeforeBuy(const ClientTransaction&) override;
-    void PurchaseItem(const Item& item, const TransactionPtr& transaction, const std::string& extraInfo) override;
+    void PurchaseItem(const Item& item, const TransactionPtr& transaction,
+                      const std::string& extraInfo) override;
     void OnResult(int code);
 };
 
@@ -105,7 +107,8 @@ public:
 
     Services::PayChannel PayChannel() const override { return PayChannel::WeChatMinigamePay; }
     std::string BeforeBuy(const ClientTransaction&) override;
-    void PurchaseItem(const Item& item, const TransactionPtr& transaction, const std::string& extraInfo) override;
+    void PurchaseItem(const Item& item, const TransactionPtr& transaction,
+                      const std::string& extraInfo) override;
     void Verify(ClientTransaction& transaction) override;
     void OnResult(int code);
 };
@@ -150,7 +153,9 @@ public:
     using ConfiguredProvider::ConfiguredProvider;
 
     Services::PayChannel PayChannel() const override { return PayChannel::None; }
-    void PurchaseItem(const Item&, const TransactionPtr& transaction, const std::string&) override { mConfig.Verify(transaction); }
+    void PurchaseItem(const Item&, const TransactionPtr& transaction, const std::string&) override {
+        mConfig.Verify(transaction);
+    }
 };
 
 } // namespace Qingya::Services::IAP

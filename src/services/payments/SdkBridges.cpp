@@ -43,8 +43,9 @@ void WeChatSDKManager::WeChatLogin() const {
     PaymentKit().WeChatLogin();
 }
 
-void WeChatSDKManager::WeChatPay(const std::string& appid, const std::string& partnerid, const std::string& prepayid,
-                                 const std::string& noncestr, const std::string& timestamp, const std::string& sign) const {
+void WeChatSDKManager::WeChatPay(const std::string& appid, const std::string& partnerid,
+                                 const std::string& prepayid, const std::string& noncestr,
+                                 const std::string& timestamp, const std::string& sign) const {
     PaymentKit().WeChatPay({appid, partnerid, prepayid, noncestr, timestamp, sign});
 }
 
@@ -73,7 +74,8 @@ void AppleSdkManager::Enumerate(const std::string& offersString) const {
     PaymentKit().StoreEnumerate(offersString);
 }
 
-void AppleSdkManager::IosPay(const std::string& offerId, const std::string& orderNo, const std::string& userId) const {
+void AppleSdkManager::IosPay(const std::string& offerId, const std::string& orderNo,
+                             const std::string& userId) const {
     PaymentKit().StorePay(offerId, orderNo, userId);
 }
 

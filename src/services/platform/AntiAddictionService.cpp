@@ -14,14 +14,16 @@ void AntiAddictionService::Startup(const std::string& userIdentifier, const Acti
     });
 }
 
-void AntiAddictionService::Startup(const std::string& userIdentifier, const IComplianceKit::Callback& callback) {
+void AntiAddictionService::Startup(const std::string& userIdentifier,
+                                   const IComplianceKit::Callback& callback) {
     // The kit owns this callback, so it is there whenever the callback runs.
-    _kit->Init({.GameId = TapTapServiceSetting::Instance().AppId}, [&kit = *_kit, callback](int code, std::string message) {
-        if (code == IComplianceKit::MayPlay) {
-            kit.EnterGame();
-        }
-        callback(code, std::move(message));
-    });
+    _kit->Init({.GameId = TapTapServiceSetting::Instance().AppId},
+               [&kit = *_kit, callback](int code, std::string message) {
+                   if (code == IComplianceKit::MayPlay) {
+                       kit.EnterGame();
+                   }
+                   callback(code, std::move(message));
+               });
     _kit->Startup(userIdentifier);
 }
 

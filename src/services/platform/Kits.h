@@ -28,7 +28,8 @@ class ICrashReportKit {
 public:
     virtual ~ICrashReportKit() = default;
     virtual void SetDebugMode(bool on) = 0;
-    virtual void Configure(const std::string& channel, const std::string& version, const std::string& user, int delay) = 0;
+    virtual void Configure(const std::string& channel, const std::string& version, const std::string& user,
+                           int delay) = 0;
     virtual void Init(const std::string& appId) = 0;
     virtual void EnableExceptionHandler() = 0;
     virtual void SetUserId(const std::string& userId) = 0;
@@ -73,8 +74,19 @@ public:
 
 // A replay is a second video that the kit offers by itself after the first.
 enum class VideoEvent {
-    Loaded, LoadFailed, Started, Ended, PlayFailed, Clicked, RewardEarned, Closed,
-    ReplayStarted, ReplayFailed, ReplayEnded, ReplayClicked, ReplayRewardEarned
+    Loaded,
+    LoadFailed,
+    Started,
+    Ended,
+    PlayFailed,
+    Clicked,
+    RewardEarned,
+    Closed,
+    ReplayStarted,
+    ReplayFailed,
+    ReplayEnded,
+    ReplayClicked,
+    ReplayRewardEarned
 };
 
 class IAdKit {
@@ -112,7 +124,8 @@ public:
 
     virtual void StoreInit(const std::string& /*userId*/) {}
     virtual void StoreEnumerate(const std::string& /*offerIds*/) {}
-    virtual void StorePay(const std::string& /*offerId*/, const std::string& /*orderNo*/, const std::string& /*userId*/) {}
+    virtual void StorePay(const std::string& /*offerId*/, const std::string& /*orderNo*/,
+                          const std::string& /*userId*/) {}
 };
 
 // The kits of this run, at first the stand-ins of services/local. Reach them with Global<Kits>().

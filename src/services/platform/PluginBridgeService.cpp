@@ -62,7 +62,8 @@ std::shared_ptr<Sprite> GenQRCode(const std::string& content, int pixelsPerModul
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {
-            const bool dark = code.getModule(x / pixelsPerModule - QuietModules, y / pixelsPerModule - QuietModules);
+            const bool dark =
+                code.getModule(x / pixelsPerModule - QuietModules, y / pixelsPerModule - QuietModules);
             pixels.push_back(dark ? Dark : Light);
         }
     }

@@ -20,7 +20,8 @@ private:
     Task<> Startup() override { co_return; }
     void Track(const std::string& name, const Services::EventProperties&) override { Events.push_back(name); }
     void TrackPay(const Services::PayEventData& data) override {
-        Events.push_back(fmt::format("Pay {} {} {} {}", data.orderId, data.payReason, data.payAmount, data.quantity));
+        Events.push_back(
+            fmt::format("Pay {} {} {} {}", data.orderId, data.payReason, data.payAmount, data.quantity));
     }
     void TrackAdShow(const Services::AdShowEventData& data) override {
         Events.push_back(fmt::format("AdShow {} {} {}", data.adUnitId, data.name, data.state));

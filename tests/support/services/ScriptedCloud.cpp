@@ -38,7 +38,8 @@ std::shared_ptr<WebTransfer> ScriptedCloud::Start(const WebRequest& request) {
     Requests.push_back(request);
     const auto script = Scripts.find(Split(request.Url, "/").back());
     if (script == Scripts.end()) {
-        return WebTransfer::Finished(Services::LocalBackend::Answer(ReplaceAll(request.Url, Address, ""), request.Body));
+        return WebTransfer::Finished(
+            Services::LocalBackend::Answer(ReplaceAll(request.Url, Address, ""), request.Body));
     }
     if (const std::optional<WebResponse> response = script->second(request)) {
         return WebTransfer::Finished(*response);

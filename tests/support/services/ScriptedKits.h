@@ -46,7 +46,10 @@ private:
     bool JoinQQGroup(const std::string&) override { return true; }
 
     void SetDebugMode(bool on) override { Note("crash.debug", on); }
-    void Configure(const std::string& channel, const std::string& version, const std::string& user, int delay) override { Note("crash.configure", channel, version, user, delay); }
+    void Configure(const std::string& channel, const std::string& version, const std::string& user,
+                   int delay) override {
+        Note("crash.configure", channel, version, user, delay);
+    }
     void Init(const std::string& appId) override { Note("crash.init", appId); }
     void EnableExceptionHandler() override { Note("crash.handler"); }
     void SetUserId(const std::string& userId) override { Note("crash.user", userId); }
@@ -62,9 +65,15 @@ private:
     int RemainingTime() override { return 0; }
 
     void SetLogEnabled(bool on) override { Note("analytics.log", on); }
-    void Start(const std::string& appKey, const std::string& channel) override { Note("analytics.start", appKey, channel); }
-    void Event(const std::string& name, const OrderedMap<std::string, std::string>& attributes) override { Note("analytics.event", name, std::vector(attributes.begin(), attributes.end())); }
-    void Pay(double cash, int source, const std::string& item, int amount, double price) override { Note("analytics.pay", cash, source, item, amount, price); }
+    void Start(const std::string& appKey, const std::string& channel) override {
+        Note("analytics.start", appKey, channel);
+    }
+    void Event(const std::string& name, const OrderedMap<std::string, std::string>& attributes) override {
+        Note("analytics.event", name, std::vector(attributes.begin(), attributes.end()));
+    }
+    void Pay(double cash, int source, const std::string& item, int amount, double price) override {
+        Note("analytics.pay", cash, source, item, amount, price);
+    }
 
     void Subscribe(Action<Services::VideoEvent> listener) override {
         Note("ads.subscribe");
@@ -73,14 +82,19 @@ private:
     void LoadAutomatically(const std::vector<std::string>& ids) override { Note("ads.load", Join(ids, ",")); }
     void SetChannel(const std::string& channel) override { Note("ads.channel", channel); }
     void SetDebugLog(bool on) override { Note("ads.log", on); }
-    void Init(const std::string& appId, const std::string& appKey) override { Note("ads.init", appId, appKey); }
+    void Init(const std::string& appId, const std::string& appKey) override {
+        Note("ads.init", appId, appKey);
+    }
     bool IsVideoReady(const std::string&) override { return VideoReady; }
     void ShowVideo(const std::string& placement) override { Note("ads.show", placement); }
 
     void AlipayPay(const std::string& order) override { Note("pay.order", order); }
     bool IsWeChatInstalled() override { return HasLoginHost; }
     void WeChatLogin() override { Note("pay.login"); }
-    void WeChatPay(const SignedOrder& order) override { Note("pay.signed", order.AppId, order.PartnerId, order.PrepayId, order.Nonce, order.Timestamp, order.Sign); }
+    void WeChatPay(const SignedOrder& order) override {
+        Note("pay.signed", order.AppId, order.PartnerId, order.PrepayId, order.Nonce, order.Timestamp,
+             order.Sign);
+    }
     void StoreEnumerate(const std::string& offerIds) override { Note("pay.enumerate", offerIds); }
 
     void Note(std::string call, const auto&... arguments) {

@@ -79,7 +79,8 @@ protected:
         const auto isThere = [&] {
             const float gold = DepthIn("Track/Gold");
             const float blue = DepthIn("Track/Blue");
-            return wanted == Gold ? gold > Margin : gold < -Margin && (wanted == Blue ? blue > Margin : blue < -Margin);
+            return wanted == Gold ? gold > Margin
+                                  : gold < -Margin && (wanted == Blue ? blue > Margin : blue < -Margin);
         };
         const auto button = window.Find("DuJieView/BtnConfirm");
         window.Press(button->WorldPosition());
@@ -118,10 +119,10 @@ TEST_F(TribulationScreens, ThePlatformShowsWhatIsLacking) {
     };
     const auto need = static_cast<float>(*Rules().GetCurrentNeedAttrSum());
     const int cost = Rules().GetCurrDuJieLevelCfg()->CostEnergy;
-    for (const Case& test : {Case{need, cost, true, "#229358", "#354159"},
-                             Case{need - 1, cost, false, "#FE4343", "#454238"},
-                             Case{need + 1, cost - 1, false, "#229358", "#EC3101"},
-                             Case{need, cost - 1, false, "#FE4343", "#EC3101"}}) {
+    for (const Case& test :
+         {Case{need, cost, true, "#229358", "#354159"}, Case{need - 1, cost, false, "#FE4343", "#454238"},
+          Case{need + 1, cost - 1, false, "#229358", "#EC3101"},
+          Case{need, cost - 1, false, "#FE4343", "#EC3101"}}) {
         SetAttrSum(test.Sum);
         Energy() = test.Energy;
         OpenPlatform();
@@ -164,7 +165,9 @@ TEST_F(TribulationScreens, APassedTribulationRaisesTheLevelAndTheNextStartsAfres
     EXPECT_THAT(Listed("Thunders", "TextNum"), ElementsAre("×1", "×2"));
     const auto& level = Config().Level.Get(2);
     const int gain = level.BasicRewards.front().Value + 2 * level.PerfectRewards.front().Value;
-    EXPECT_THAT(Listed("Panel/Attrs"), ElementsAre(fmt::format("力道+{}", gain), StartsWith("根骨+"), StartsWith("气血+"), fmt::format("体力上限+{}", level.AddEnergyUpLimit)));
+    EXPECT_THAT(Listed("Panel/Attrs"),
+                ElementsAre(fmt::format("力道+{}", gain), StartsWith("根骨+"), StartsWith("气血+"),
+                            fmt::format("体力上限+{}", level.AddEnergyUpLimit)));
     Shot("TribulationPassed");
     window.TapAt({540, 100});
     Tap("确定");
@@ -182,7 +185,8 @@ TEST_F(TribulationScreens, AFailureCostsOnceClosesThePlatformForTheYearAndMayBeT
     const float before = Final(AttrType::LD);
     Strike(Miss);
     const int loss = Config().Level.Get(2).FailSubAttr.front().Value;
-    EXPECT_THAT(Listed("Panel/Attrs"), ElementsAre(fmt::format("力道-{}", loss), StartsWith("根骨-"), StartsWith("气血-")));
+    EXPECT_THAT(Listed("Panel/Attrs"),
+                ElementsAre(fmt::format("力道-{}", loss), StartsWith("根骨-"), StartsWith("气血-")));
     EXPECT_THAT(Marks(), ElementsAre("-", "-", "-"));
     Shot("TribulationFailed");
     const Vec2 confirm = window.Find("确定")->WorldPosition();
@@ -224,7 +228,9 @@ TEST_F(TribulationScreens, TheCursorSweepsEvenlyFromEndToEndAndHaltsForAStrike) 
 }
 
 TEST_F(TribulationScreens, AVideoDoublesTheGoldButLeavesAFallenStrikeAlone) {
-    const auto goldOf = [](int strike) { return static_cast<float>(Config().TianJie.Get(strike).PerfectAreaWidth); };
+    const auto goldOf = [](int strike) {
+        return static_cast<float>(Config().TianJie.Get(strike).PerfectAreaWidth);
+    };
     Begin();
     LingeringVideo& video = UseLingeringVideo();
     Tap("BtnWatchAd");

@@ -10,8 +10,8 @@ void LoaderTips::Start() {
     btnCancel->OnClick.Set({this, &LoaderTips::onCancelClick});
 }
 
-void LoaderTips::onShow(const std::optional<std::string>& contentText, Action<> SureCallBack, Action<> CancelCallBack,
-                        const std::string& leftText, const std::string& rightText) {
+void LoaderTips::onShow(const std::optional<std::string>& contentText, Action<> SureCallBack,
+                        Action<> CancelCallBack, const std::string& leftText, const std::string& rightText) {
     constexpr float ButtonY = -199;
     constexpr float PairX = 240;
     for (const auto& [button, caption] : {std::pair{btnCancel, leftText}, {btnSure, rightText}}) {

@@ -10,8 +10,9 @@ namespace Qingya::Services {
 class LoaderTips final : public Component {
 public:
     // Fills the dialog, which the caller then shows. A blank caption leaves the button's as it is.
-    void onShow(const std::optional<std::string>& contentText, Action<> SureCallBack, Action<> CancelCallBack = {},
-                const std::string& leftText = {}, const std::string& rightText = {});
+    void onShow(const std::optional<std::string>& contentText, Action<> SureCallBack,
+                Action<> CancelCallBack = {}, const std::string& leftText = {},
+                const std::string& rightText = {});
 
     void OnButtonSureClick() const { CloseWith(_sureCallBack); }
     void onCancelClick() const { CloseWith(_CancelCallBack); }
