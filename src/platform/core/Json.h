@@ -74,6 +74,13 @@ T FromJsonText(std::string_view text) {
 
 namespace Detail {
 
+// An object that outgrows its room copies every member, however deep, since their keys cannot be moved.
+inline Json JsonObjectWithRoom(std::size_t members) {
+    Json json = Json::object();
+    json.get_ref<Json::object_t&>().reserve(members);
+    return json;
+}
+
 void ExpectJson(bool matches, std::string_view expected, const Json& found);
 
 template <class T>
@@ -189,7 +196,7 @@ struct JsonForm<std::vector<T>> {
 template <class Key, class Value>
 struct JsonForm<OrderedMap<Key, Value>> {
     static Json Write(const OrderedMap<Key, Value>& map) {
-        Json json = Json::object();
+        Json json = Detail::JsonObjectWithRoom(map.size());
         for (const auto& [key, value] : map) {
             json[Detail::JsonKeyText(key)] = ToJson(value);
         }
@@ -207,7 +214,8 @@ struct JsonForm<OrderedMap<Key, Value>> {
 template <Record T>
 struct JsonForm<T> {
     static Json Write(const T& record) {
-        Json json = Json::object();
+        Json json;
+        record.VisitFields([&](auto&... fields) { json = Detail::JsonObjectWithRoom(sizeof...(fields)); });
         ForEachField(record, [&](std::string_view name, const auto& field) {
             json[std::string(name)] = ToJson(field);
         });
