@@ -4,7 +4,6 @@
 #include "game/achievements/AchieveSystem.h"
 #include "game/creation/CreateRoleModel.h"
 #include "game/difficulty/Commands.h"
-#include "game/helpers/RandomHelper.h"
 #include "game/helpers/StaticHelper.h"
 #include "game/items/ItemHelper.h"
 #include "game/plots/Commands.h"
@@ -17,7 +16,6 @@
 namespace Qingya::Simulation {
 namespace {
 
-constexpr int BloodlineSlots = 3;
 constexpr int MostRedraws = 3; // before anybody's patience ends
 
 } // namespace
@@ -101,29 +99,22 @@ void Career::BuyUpgrades() {
 std::vector<int> Career::ChooseBloodlines() {
     auto& creation = Model<CreateRoleModel>();
     const auto unpromised = [&] { return creation.TotalStoneNum() - creation.TotalComsumNum; };
-    const int redrawPrice = Config().Vertical.RefreashBloodNum;
-    std::vector<int> kept;
     for (int redraws = 0;; ++redraws) {
-        std::vector<WeightObject<const cfg::Bloods::BloodCfg*>> pool;
-        for (const auto& row : Config().Blood.DataList()) {
-            if (row.UnlockDifficult <= Model<DifficultModel>().UnlockedDiff() &&
-                !std::ranges::count(kept, row.ID)) {
-                pool.emplace_back(&row, row.Weight);
-            }
-        }
+        creation.DealCards();
         const bool isLastDraw = redraws == MostRedraws;
-        for (const auto* card :
-             RandomHelper::SampleWeightSize(pool, BloodlineSlots - static_cast<int>(kept.size()))) {
-            if (card->BloodStoneCost <= unpromised() &&
-                _player.KeepsBloodline(*card, unpromised(), isLastDraw)) {
-                kept.push_back(card->ID);
-                creation.TotalComsumNum += card->BloodStoneCost;
+        for (int slot = 0; slot < CreateRoleModel::CardCount; ++slot) {
+            const auto [id, isKept] = creation.RecordSelectId.at(slot);
+            const auto& card = Config().Blood[id];
+            if (!isKept && card.BloodStoneCost <= unpromised()) {
+                creation.SetPicked(slot, _player.KeepsBloodline(card, unpromised(), isLastDraw));
             }
         }
-        if (isLastDraw || std::ssize(kept) == BloodlineSlots || unpromised() < redrawPrice) {
+        const std::vector<int> kept = creation.PickedBloods();
+        if (isLastDraw || kept.size() == CreateRoleModel::CardCount ||
+            unpromised() < Config().Vertical.RefreashBloodNum) {
             return kept;
         }
-        ItemHelper::AddItemByFlag(ItemFlag::BloodStone, -redrawPrice);
+        creation.PayForDeal();
     }
 }
 

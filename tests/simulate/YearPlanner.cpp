@@ -6,6 +6,7 @@
 #include "adventure/tribulation/DuJieModel.h"
 #include "game/GameIds.h"
 #include "game/partners/PartnersModel.h"
+#include "game/team/TeamModel.h"
 #include "simulate/Dice.h"
 
 namespace Qingya::Simulation {
@@ -13,11 +14,11 @@ namespace {
 
 using enum Errand::Kind;
 
-constexpr float ChanceToKeepApart = 0.2F;
-constexpr float ChanceToStayMortal = 0.15F;
+constexpr float ChanceToKeepApart = 0.15F;
+constexpr float ChanceToStayMortal = 0.1F;
+constexpr float ChanceToStayMortalAlone = 0.5F;
 constexpr float ChanceToBeCurious = 0.2F;
-constexpr int FavourOfTheReserved = 2;
-constexpr int PartnersWorthCourting = 6;
+constexpr int MostFavourOfTheAlone = 14;
 
 // Worths, in sessions of plain training.
 constexpr int EnergyOfASession = 10;
@@ -42,7 +43,8 @@ int LastYear() {
 } // namespace
 
 YearPlanner::YearPlanner(Dice& dice)
-    : _keepsApart(dice.Chance(ChanceToKeepApart)), _staysMortal(dice.Chance(ChanceToStayMortal)) {
+    : _keepsApart(dice.Chance(ChanceToKeepApart)),
+      _staysMortal(dice.Chance(_keepsApart ? ChanceToStayMortalAlone : ChanceToStayMortal)) {
     for (const auto& row : Config().PlotSubBuilding.DataList()) {
         if (dice.Chance(ChanceToBeCurious)) {
             _curiosities.insert(row.ID);
@@ -206,14 +208,13 @@ float YearPlanner::TalkWorth(int partnerId) const {
         const PartnerPtr rival = partners.GetPartner(id);
         return rival && rival->IsFavorite();
     });
-    const bool isCloseEnough =
-        partner->IsFavoriteFull() || (_keepsApart && partner->FavoriteLevel >= FavourOfTheReserved);
-    if (isCloseEnough) {
+    const bool isSpare =
+        !partner->IsFavorite() && partners.NowFavoritePartner().size() >= TeamModel::s_AllPositions.size();
+    const bool isOneTooMany = isSpare || partners.GetAllPartnerFavoriteLevel() >= MostFavourOfTheAlone;
+    if (partner->IsFavoriteFull() || (_keepsApart && isOneTooMany)) {
         return 0;
     }
     // A friend's rival is worth no journey, nor is a stranger once the team is full.
-    const bool isSpare =
-        !partner->IsFavorite() && std::ssize(partners.NowFavoritePartner()) >= PartnersWorthCourting;
     return Training() * (isCold || isSpare ? SessionsPerTalkInPassing : SessionsPerTalk);
 }
 
