@@ -12,7 +12,10 @@ protected:
     static constexpr int Tower = 7;
     static constexpr int DemonSeal = 8;
 
-    void SetUp() override { MainScreenTest::SetUp(); BeginLife(); }
+    void SetUp() override {
+        MainScreenTest::SetUp();
+        BeginLife();
+    }
     static void BeginLife();
 
     // Lets the years pass, their stories heard, and then enters the building.

@@ -95,7 +95,8 @@ TEST_F(SecretPlaceScreens, TheTreasureHouseListsThePoolInOrderAndDescribesEach) 
     const auto house = window.Find("Treasures")->Get<TreasureGridAdapter>();
     EXPECT_THAT(house->Data(),
                 testing::UnorderedElementsAreArray(Config().ScreatPlaceTreasurePool.Get(1).TreasureDrop));
-    EXPECT_TRUE(std::ranges::is_sorted(house->Data(), {}, [](int id) { return Config().Treasure.Get(id).Sort; }));
+    EXPECT_TRUE(
+        std::ranges::is_sorted(house->Data(), {}, [](int id) { return Config().Treasure.Get(id).Sort; }));
 
     for (const int index : {0, 7}) {
         window.Tap(&house->CellAt(index)->Object());

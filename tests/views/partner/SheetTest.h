@@ -33,7 +33,10 @@ protected:
         return piece;
     }
     static std::vector<EquipAttr> FourAttrs() {
-        return {{AttrType::CRITICALV, 0.1234567F}, {AttrType::LDP, 0.3F}, {AttrType::GGP, 0.05F}, {AttrType::QXP, 0.08F}};
+        return {{AttrType::CRITICALV, 0.1234567F},
+                {AttrType::LDP, 0.3F},
+                {AttrType::GGP, 0.05F},
+                {AttrType::QXP, 0.08F}};
     }
     static const std::vector<EquipPtr>& Bag() { return Model<PackageModel>().Equipments(); }
     static std::string NameOfItem(int id) { return Config().Item.Get(id).Name; }

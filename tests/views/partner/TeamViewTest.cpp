@@ -1,8 +1,9 @@
+#include "views/partner/team/TeamView.h"
+
 #include "SheetTest.h"
 #include "game/GameIds.h"
 #include "game/team/TeamModel.h"
 #include "views/partner/sheet/PartnerView.h"
-#include "views/partner/team/TeamView.h"
 
 namespace Qingya::View {
 namespace {

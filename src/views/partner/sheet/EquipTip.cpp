@@ -16,7 +16,8 @@ EquipTip::EquipTip(const Handle<SceneObject>& attrRow)
     : _mainRow(Instantiate(attrRow, Bind<SceneObject>("MainAttr"))->Get<EquipAttrRow>()) {
     _mainRow->SetTextColor(MainAttrTextColor);
     for (int index = 0; index < MostSecondaryAttrs; ++index) {
-        _secondaryRows.push_back(Instantiate(attrRow, Bind<SceneObject>("SecondaryAttr"))->Get<EquipAttrRow>());
+        _secondaryRows.push_back(
+            Instantiate(attrRow, Bind<SceneObject>("SecondaryAttr"))->Get<EquipAttrRow>());
         _secondaryRows.back()->Stripe(index);
     }
 }

@@ -40,7 +40,8 @@ void SwitchOnAndNotify(Toggle& tab) {
 
 void ShowSheetPortrait(const Role& role, const Handle<Image>& image) {
     const auto* partner = dynamic_cast<const Partner*>(&role);
-    SpriteHelper::SetSprite(partner ? partner->AtlasName() : SpriteHelper::PartnerIcon, role.GetIcon(), image);
+    SpriteHelper::SetSprite(partner ? partner->AtlasName() : SpriteHelper::PartnerIcon, role.GetIcon(),
+                            image);
 }
 
 float BarShare(int part, int whole, float withoutWhole) {
@@ -120,7 +121,8 @@ void PartnerView::InitRoleView() {
     _controller->RolesScroll->SetOffset({});
 }
 
-Handle<SceneObject> PartnerView::AddAttrRow(const cfg::Role::AttrCfg& attr, const Handle<SceneObject>& original,
+Handle<SceneObject> PartnerView::AddAttrRow(const cfg::Role::AttrCfg& attr,
+                                            const Handle<SceneObject>& original,
                                             const Handle<SceneObject>& root) {
     const auto row = Instantiate(original, root);
     row->Get<Text>("Name")->SetText(attr.Name);
@@ -156,7 +158,8 @@ void PartnerView::OnSelectRole(RolePtr role) {
     ShowAttrValues();
     _controller->Xinfa->SetText(Config().XinFa.Get(_selectRole->Xinfa).Name);
     ShowEquipment();
-    _controller->PartnerEquipList->SetItems(ItemDisplay::SortedByQuality(GetModel<PackageModel>()->Equipments()));
+    _controller->PartnerEquipList->SetItems(
+        ItemDisplay::SortedByQuality(GetModel<PackageModel>()->Equipments()));
     SwitchOnAndNotify(*_selectedToggle);
 }
 
@@ -164,7 +167,8 @@ void PartnerView::SetParmShow(const MainRole& role) {
     const int needed = role.GetNexLvXp();
     ShowBarOfPartner(false);
     _controller->XpBarLevel->SetText(std::to_string(role.Level));
-    _controller->XpBarExp->SetText(role.Xp == MainRole::NoMoreXp ? "经验已满" : fmt::format("{}/{}", role.Xp, needed));
+    _controller->XpBarExp->SetText(role.Xp == MainRole::NoMoreXp ? "经验已满"
+                                                                 : fmt::format("{}/{}", role.Xp, needed));
     _controller->BarSlider->SetValue(BarShare(role.Xp, needed, 0));
 }
 
@@ -280,7 +284,8 @@ void PartnerView::OpenTips(const EquipPtr& equip, bool isPackage) {
     }
     if (isPackage) {
         _packageEquipTip->SetTips(*equip, false);
-        _packageEquipTip->Offer(worn ? "替换" : "穿戴", [this, equip] { ChangeEquipment<ItemEquipCommands>(equip); });
+        _packageEquipTip->Offer(worn ? "替换" : "穿戴",
+                                [this, equip] { ChangeEquipment<ItemEquipCommands>(equip); });
     } else if (!Param().isFuBen) {
         _roleEquipTip->Offer("卸下", [this, equip] { ChangeEquipment<ItemUnEquipCommands>(equip); });
     }

@@ -18,7 +18,9 @@ public:
 };
 
 class PartnerTeamListAdapter final : public ListAdapter<PartnerPtr, ItemPartnerHandler> {
-    void BindCell(ItemPartnerHandler& cell, const PartnerPtr& partner, int) override { cell.RefreshShow(partner); }
+    void BindCell(ItemPartnerHandler& cell, const PartnerPtr& partner, int) override {
+        cell.RefreshShow(partner);
+    }
 };
 
 } // namespace Qingya::View
