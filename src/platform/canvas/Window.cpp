@@ -6,7 +6,6 @@
 #include "platform/core/Application.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QIcon>
@@ -15,6 +14,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <ctime>
 
 namespace Qingya {
 namespace {
@@ -37,6 +38,22 @@ void ForwardToolkitMessage(QtMsgType type, const QMessageLogContext&, const QStr
     }
 }
 
+// The toolkit has no way to fail at connecting but to abort, which would pass for a crash of the game.
+void ExitIfNoDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg) {
+        fmt::print(stderr, "无法打开窗口：青崖岁时记需要图形桌面。\n");
+        std::_Exit(EXIT_FAILURE);
+    }
+    ForwardToolkitMessage(type, context, message);
+}
+
+// Unlike the steady clock, this one runs on while the machine sleeps. The game's date is counted from it.
+std::chrono::nanoseconds TimeSinceBoot() {
+    timespec time{};
+    clock_gettime(CLOCK_BOOTTIME, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
 QSize SizeForDisplay() {
     const QSize display = QGuiApplication::primaryScreen()->availableSize();
     const int width = std::min(qRound(display.height() * ShareOfDisplayHeight / 2), display.width());
@@ -48,13 +65,14 @@ QSize SizeForDisplay() {
 WindowSystem::WindowSystem() {
     // Drawing stays on the main thread, like everything else, so textures need no hand-over.
     qputenv("QSG_RENDER_LOOP", "basic");
-    qInstallMessageHandler(ForwardToolkitMessage);
+    qInstallMessageHandler(ExitIfNoDisplay);
 
     // The toolkit keeps referring to its arguments.
     static int argumentCount = 1;
     static char programName[] = "qingya";
     static char* arguments[] = {programName, nullptr};
     _application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+    qInstallMessageHandler(ForwardToolkitMessage);
     QGuiApplication::setQuitOnLastWindowClosed(false);
     Stage::RegisterTypes();
 }
@@ -82,7 +100,7 @@ void Window::Run() {
 
     QEventLoop loop;
     QTimer ticker;
-    QElapsedTimer sinceLastFrame;
+    auto lastFrame = TimeSinceBoot();
     QDeadlineTimer untilIdle(TimeUntilIdle);
     const auto keepPace = [&] {
         const int rate = untilIdle.hasExpired() ? IdleFrameRate : App().TargetFrameRate;
@@ -102,8 +120,8 @@ void Window::Run() {
                          }
                      });
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const std::chrono::duration<float> elapsed = std::chrono::nanoseconds(sinceLastFrame.nsecsElapsed());
-        sinceLastFrame.start();
+        const auto now = TimeSinceBoot();
+        const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
         App().Step(elapsed.count());
         keepPace();
         if (App().IsQuitRequested() || terminationRequested) {
@@ -112,7 +130,6 @@ void Window::Run() {
         }
     });
     ticker.setTimerType(Qt::PreciseTimer);
-    sinceLastFrame.start();
     ticker.start();
     loop.exec();
 }
