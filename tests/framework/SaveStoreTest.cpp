@@ -11,6 +11,22 @@
 #include <csignal>
 #include <set>
 
+namespace Qingya {
+
+// A record whose reading trips over something other than its bytes.
+struct FussyYear {
+    int Year = 0;
+};
+
+template <>
+struct JsonForm<FussyYear> {
+    static void Read(const Json& json, FussyYear& record) {
+        record.Year = json["Year"] == 2 ? throw std::bad_alloc() : json["Year"].get<int>();
+    }
+};
+
+} // namespace Qingya
+
 namespace Qingya::Velk {
 namespace {
 
@@ -81,13 +97,14 @@ TEST_F(SaveStore, DeletesOnlyWhatItReadAndFoundDamaged) {
     EXPECT_EQ(Continue(), 1);
     EXPECT_TRUE(fs::is_symlink(File()));
     fs::rename(aside, File());
+    EXPECT_EQ(store.Deserialize<FussyYear>("Life").value_or(FussyYear{}).Year, 1);
     EXPECT_EQ(Continue(), 2);
 
     WriteFile(File(), "garbled");
     WriteFile(File("_Backup_"), UniversalSaveManager::Encode(Json::array()));
     EXPECT_EQ(Continue(), 0);
     EXPECT_THAT(Files(), ElementsAre("_New_Life"));
-    EXPECT_EQ(app.TakeErrors().size(), 3U);
+    EXPECT_EQ(app.TakeErrors().size(), 4U);
 }
 
 TEST_F(SaveStore, DoesNotReviveADeletedLife) {

@@ -128,6 +128,20 @@ TEST(ObjectPools, ReuseCopiesAndForgetDestroyedOnes) {
     EXPECT_THAT(app.TakeWarnings(), ElementsAre(HasSubstr("No pool contains the object: Spark")));
 }
 
+TEST(ObjectPools, WarmedCopiesWaitUnseenAndLeaveTheCountsWhenDestroyed) {
+    Testing::TestApplication app;
+    for (const bool activeOriginal : {true, false}) {
+        const auto spark = SceneObject::Create("Spark");
+        spark->SetActive(activeOriginal);
+        ObjectPool<SceneObject> pool([spark] { return Instantiate(spark); }, 3);
+        EXPECT_FALSE(pool.Self()->Child(2)->ActiveSelf());
+        pool.Self()->Child(0)->DestroyImmediate();
+        EXPECT_EQ(pool.TotalCount(), 2);
+        pool.Spawn()->DestroyImmediate();
+        EXPECT_EQ(std::pair(pool.TotalCount(), pool.UsedCount()), std::pair(1, 0));
+    }
+}
+
 TEST(ObjectPools, PlainObjectsKeepTheirStateAndTheirFirstFactory) {
     Testing::TestApplication app;
     ObjectPoolManager& pools = *ObjectPoolManager::Instance();

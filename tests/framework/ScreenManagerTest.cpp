@@ -29,6 +29,8 @@ public:
     static constexpr UIViewInfoAttribute Info{Key};
     using UIViewOf::Param;
 
+    Page() { SetIsSingleton(Letter != 'N'); }
+
 private:
     static void Note(std::string_view hook) {
         Global<ScreenDiary>().Text += fmt::format("{}.{} ", Letter, hook);
@@ -150,6 +152,31 @@ TEST_F(Screens, SortByLayerThenOrderAndHideBelowACoveringOne) {
     EXPECT_THAT(Diary(), testing::AllOf(HasSubstr("C.destroy"), testing::Not(HasSubstr("T.destroy"))));
 }
 
+TEST_F(Screens, ClosingTheLastCoveringOneShowsOnlyTheUpperOfThoseBelow) {
+    Define("A");
+    Define("B");
+    Define("C", "hideOtherViewWhenThisOnTop: true");
+    Open<'A'>();
+    Open<'B'>();
+    Open<'C'>()->Close();
+    EXPECT_EQ(InSight(), "B");
+}
+
+TEST_F(Screens, OfAClassThatIsNoSingletonOpenAndCloseOneByOne) {
+    Define("N", "destroyDelay: 2");
+    const auto first = Open<'N'>(1);
+    const auto second = Open<'N'>(2);
+    EXPECT_EQ(InSight(), "NN");
+    EXPECT_FALSE(UI().GetSingletonView<Page<'N'>>());
+
+    EXPECT_TRUE(UI().CloseView(typeid(Page<'N'>), first));
+    EXPECT_FALSE(UI().CloseView(typeid(Page<'N'>), first));
+    EXPECT_TRUE(UI().CloseView<Page<'N'>>());
+    EXPECT_EQ(Open<'N'>(3), first);
+    app.Advance(3);
+    EXPECT_TRUE(first->ViewObject() && !second->ViewObject());
+}
+
 TEST_F(Screens, AFailedOpeningLeavesNothingBehind) {
     struct Unmarked : UIView {};
     EXPECT_FALSE(app.Await(UI().OpenView<Unmarked>()));
@@ -197,6 +224,7 @@ TEST_F(Screens, AMaskDimsAndBlocksAndClosesOnlyWhenInteractable) {
     const auto b = Open<'B'>();
     app.Advance(1);
     EXPECT_NEAR(window.ColorAt({50, 50}).r, 0.3F, 0.02F);
+    window.Shot("Masks");
     window.TapAt({50, 2000});
     EXPECT_TRUE(a->IsOpen() && b->IsOpen());
     b->Close();
@@ -213,6 +241,7 @@ TEST_F(Screens, ToastsRiseFadeAndReturnToTheirPool) {
     const auto toasts = UI().SafeAreaRT()->Find("UIToast")->Children();
     ASSERT_EQ(toasts.size(), 2U);
     EXPECT_THAT(window.Texts(), ElementsAre("力道 +3", "体力不足"));
+    window.Shot("Toasts");
     EXPECT_FLOAT_EQ(toasts[0]->WorldPosition().y, 1080 + 90);
     app.Advance(1.2F);
     EXPECT_TRUE(window.Texts().empty());

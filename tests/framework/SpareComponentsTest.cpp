@@ -196,7 +196,7 @@ TEST(Localization, LoadsAtTheFirstCallAndKeepsBoundTextsInStep) {
     const fs::path tables = content.Path() / "Velk/Localization/Resources";
     CreatePrivateFolder(tables);
     WriteFile(tables / "English.csv", "hill,Green Cliff,ignored\r\nno comma\nblank,\n");
-    WriteFile(tables / "ChineseSimplified.csv", "hill,青崖");
+    WriteFile(tables / "ChineseSimplified.csv", "\uFEFFhill,青崖");
     WriteFile(tables / "a.strings", "\"hill\" = \"崖\";\n\"cut\" = \n// \"no\" = \"no\"");
     WriteFile(tables / "a.json", R"({"items":[{"key":"hill","value":"崖"}]})");
 

@@ -15,7 +15,10 @@ std::optional<std::string> ReadLanguageFile(const std::filesystem::path& file) {
         Log::Error("File not found: {}", file.string());
         return std::nullopt;
     }
-    return ReadFile(file);
+    // Spreadsheets put this before their first line, where it would become part of a key.
+    constexpr std::string_view ByteOrderMark = "\uFEFF";
+    const std::string text = ReadFile(file);
+    return text.substr(text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0);
 }
 
 // Takes the key and the text from two of the pieces of each line that starts as it should.

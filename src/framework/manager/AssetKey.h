@@ -13,7 +13,7 @@ public:
 
 // A catalog key held as a value, which may not have been filled in.
 struct AssetReference {
-    bool RuntimeKeyIsValid() const { return !RuntimeKey.empty(); }
+    bool IsValid() const { return !RuntimeKey.empty(); }
     std::string ToString() const { return '[' + RuntimeKey + ']'; }
 
     std::string RuntimeKey;
@@ -21,7 +21,7 @@ struct AssetReference {
 
 // One that also says what it refers to.
 template <class T>
-struct AssetReferenceT : AssetReference {};
+struct TypedAssetReference : AssetReference {};
 
 // What ResManager takes for a key: a text, or a reference, which throws InvalidKeyError unless it is valid.
 class AssetKey {
@@ -30,7 +30,7 @@ public:
     AssetKey(std::string_view key) : _text(key) {}
     AssetKey(const char* key) : _text(key) {}
     AssetKey(const AssetReference& reference) : _text(reference.RuntimeKey) {
-        if (!reference.RuntimeKeyIsValid()) {
+        if (!reference.IsValid()) {
             throw InvalidKeyError("ResManager Error: RuntimeKey is not valid for '" + reference.ToString() +
                                   "'.");
         }

@@ -48,7 +48,7 @@ public:
         return Typed<T>(LoadShared(key));
     }
     template <class T>
-    static Task<std::shared_ptr<T>> LoadAssetAsync(const AssetReferenceT<T>& reference) {
+    static Task<std::shared_ptr<T>> LoadAssetAsync(const TypedAssetReference<T>& reference) {
         return Typed<T>(LoadShared(reference));
     }
     template <class T>

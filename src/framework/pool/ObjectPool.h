@@ -42,7 +42,7 @@ struct ObjectContainer {
 };
 
 // Hands out the object that has been free the longest, and makes one when none is. Objects come back
-// as they were left.
+// as they were left, and a new scene object waits inactive.
 template <class T>
 class ObjectPool final : public IObjectPool {
 public:
@@ -60,10 +60,11 @@ public:
 
     // The holder of a pool of scene objects.
     Handle<SceneObject> Self() const { return _self; }
-    int TotalCount() const override { return static_cast<int>(_dict.size()); }
-    int UsedCount() const override { return TotalCount() - static_cast<int>(_inactiveQueue.size()); }
+    int TotalCount() const override { return CountOf(true) + CountOf(false); }
+    int UsedCount() const override { return CountOf(true); }
 
     void WarmPool(int capacity) {
+        ForgetDestroyed();
         for (int i = 0; i < capacity; ++i) {
             _inactiveQueue.push_back(CreateContainer());
         }
@@ -112,6 +113,11 @@ private:
         }
     }
 
+    int CountOf(bool used) const {
+        return static_cast<int>(std::ranges::count_if(
+            _dict, [used](const auto& entry) { return entry.second.Object && entry.second.Used == used; }));
+    }
+
     const T* CreateContainer() {
         const Pooled<T> object = _createFunc();
         if constexpr (InScene) {
@@ -119,6 +125,7 @@ private:
             const auto tracker = object->template AddComponent<InstanceTracker>();
             tracker->Key = static_cast<const T*>(&*object);
             tracker->OnDestroyed = {this, &ObjectPool::OnObjectDestroyed};
+            object->SetActive(false);
         }
         _dict[&*object] = {object};
         return &*object;
@@ -132,8 +139,10 @@ private:
 
     // A copy that was never active has no waking tracker to report its end.
     void ForgetDestroyed() {
-        std::erase_if(_dict, [](const auto& entry) { return !entry.second.Object; });
-        std::erase_if(_inactiveQueue, [this](const T* object) { return !_dict.contains(object); });
+        if constexpr (InScene) {
+            std::erase_if(_dict, [](const auto& entry) { return !entry.second.Object; });
+            std::erase_if(_inactiveQueue, [this](const T* object) { return !_dict.contains(object); });
+        }
     }
 
     Factory _createFunc;

@@ -37,8 +37,10 @@ void RedDotTreeNode::InternalChangeValue(int newValue) {
     const Handle<RedDotTreeNode> self = this; // A listener may remove this node.
     _onChangedCallback(newValue);
     if (self) {
-        _tree.MarkDirtyNode(_parent);
         _tree.onNodeValueChangedCallback(*this, newValue);
+    }
+    if (self) {
+        _tree.MarkDirtyNode(_parent);
     }
 }
 

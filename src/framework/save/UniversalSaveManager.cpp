@@ -119,6 +119,10 @@ UniversalSaveManager::Outcome UniversalSaveManager::LoadData(const std::filesyst
     } catch (const std::runtime_error& failure) {
         Log::Exception(failure);
         return Outcome::Damaged;
+    } catch (const std::exception& failure) {
+        // The fault is not in the bytes, so the file stays; the backup is still worth trying.
+        Log::Exception(failure);
+        return Outcome::Unreadable;
     }
 }
 

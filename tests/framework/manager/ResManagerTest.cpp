@@ -44,7 +44,7 @@ protected:
 
 TEST_F(AssetManager, CallersShareOneLoadUntilItIsUnloaded) {
     auto first = ResManager::LoadAssetAsync<TextAsset>("Words");
-    auto second = ResManager::LoadAssetAsync(AssetReferenceT<TextAsset>{{"Words"}});
+    auto second = ResManager::LoadAssetAsync(TypedAssetReference<TextAsset>{{"Words"}});
     EXPECT_EQ(ResManager::LoadingAssetsCount(), 1);
     const auto words = _app.Await(std::move(first));
     EXPECT_EQ(_app.Await(std::move(second)), words);
