@@ -12,6 +12,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
+# Most of a file's compile time goes on templates that its neighbours need too, so the release and check
+# presets compile files in batches. Names in anonymous namespaces must therefore differ within a target.
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+
 # The rules' arithmetic must round the same way on every machine, so nothing is fused.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
 

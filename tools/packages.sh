@@ -30,6 +30,6 @@ install_packages() {
 build() {
     local preset=$1
     shift
-    [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset"
+    [ "build/$preset/build.ninja" -nt CMakePresets.json ] || cmake --preset "$preset"
     ninja -C "build/$preset" "$@"
 }

@@ -306,12 +306,13 @@ TEST_F(DungeonRun, BloodlinesReshapeThePools) {
 TEST_F(DungeonRun, ThePartyBringsItsSkillsRevivesAndPartnersIntoBattle) {
     StartLife({BloodIds::BuSiMingWangTi});
     System<TreasureSystem>().AddTreasure(TreasureIds::YinSiJia);
-    Hero().SkillData().Skills = {Skill(13, 1), Skill(12, 2)}; // 13 acts only on learning
+    Hero().SkillData().Skills = {GameLogic::Skill(13, 1),
+                                 GameLogic::Skill(12, 2)}; // 13 acts only on learning
     const PartnerPtr partner = Friend(1);
     partner->AddValue(AttrType::DAMAGEREDUCE, 0.25F, AttrSource::Plot);
     Hero().AddValue(AttrType::ATTKP, 0.5F, AttrSource::Plot);
     Hero().AddValue(AttrType::DAMAGEREDUCE, 0.125F, AttrSource::Plot);
-    partner->SkillData().Skills = {Skill(11, 1)};
+    partner->SkillData().Skills = {GameLogic::Skill(11, 1)};
     Model<TeamModel>().AddPartnerIntoTeam(partner);
     EnterCorridor(Seal, "Ic");
     Tap(1);
