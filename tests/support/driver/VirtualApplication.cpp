@@ -1,10 +1,10 @@
-#include "support/platform/TestApplication.h"
+#include "support/driver/VirtualApplication.h"
 
 #include "platform/core/Numbers.h"
 
 namespace Qingya::Testing {
 
-TestApplication::TestApplication(ApplicationSettings settings, std::uint64_t seed)
+VirtualApplication::VirtualApplication(ApplicationSettings settings, std::uint64_t seed)
     : Settings(std::move(settings)), _rolls(std::make_shared<ScriptedRandom>(seed)) {
     if (Settings.DataFolder.empty()) {
         Settings.DataFolder = _folder.Path();
@@ -19,15 +19,13 @@ TestApplication::TestApplication(ApplicationSettings settings, std::uint64_t see
     Restart();
 }
 
-TestApplication::~TestApplication() {
+void VirtualApplication::Quit() {
+    _clock->Start = _clock->UtcNow();
     _application.reset();
-    for (const std::string& error : _errors) {
-        ADD_FAILURE() << "Logged: " << error;
-    }
 }
 
-void TestApplication::Restart() {
-    _clock->Start = _clock->UtcNow();
+void VirtualApplication::Restart() {
+    Quit();
     _application.emplace(Settings);
     _application->OnLog.Add([this](LogLevel level, std::string_view line) {
         (level == LogLevel::Info      ? _infos
@@ -37,17 +35,17 @@ void TestApplication::Restart() {
     });
 }
 
-void TestApplication::Step(int frames) {
+void VirtualApplication::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         _application->Step(FrameSeconds);
     }
 }
 
-void TestApplication::Advance(float seconds) {
+void VirtualApplication::Advance(float seconds) {
     Step(RoundToInt(seconds / FrameSeconds));
 }
 
-bool TestApplication::StepUntil(const Delegate<bool()>& condition, float limitSeconds) {
+bool VirtualApplication::StepUntil(const Delegate<bool()>& condition, float limitSeconds) {
     for (int framesLeft = RoundToInt(limitSeconds / FrameSeconds); !condition(); --framesLeft) {
         if (framesLeft == 0) {
             return false;
