@@ -99,6 +99,7 @@ TEST_F(CrossPromotion, TheScreenListsEachGameOnceAndJumpsToTheOneTapped) {
     window.Tap("BtnClose");
     const auto entries = OpenList()->Object().Find("Content")->Children();
     ASSERT_THAT(entries, SizeIs(30));
+    window.Shot("GamePushView");
     EXPECT_THAT(cloud->Requests, SizeIs(30)) << "the icons are kept";
     EXPECT_TRUE(entries[4]->Get<Image>("Icon")->GetSprite());
     window.Tap(entries[4]);

@@ -205,6 +205,7 @@ TEST_F(PaymentTest, AProviderTurnsItsKitsCodesIntoReportsOnThePendingPurchase) {
         R"({"appid":"1","partnerid":"2","prepayid":"3","noncestr":"4","timestamp":"5","sign":"6"})");
     EXPECT_THAT(kits->TakeCalls(), ElementsAre("pay.signed 1 2 3 4 5 6"));
     buy(signedOrders, "b", "{}");
+    signedOrders.Complete({.transactionId = "a"}); // The later purchase stays pending.
     WeChatSDKManager::Instance()->WeChatPayCallback("-2");
     WeChatSDKManager::Instance()->WeChatPayCallback("7");
 

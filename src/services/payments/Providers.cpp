@@ -31,6 +31,13 @@ void ConfiguredProvider::Enumerate(const Items& items) {
     mConfig.OnEnumerate();
 }
 
+// An earlier order may be settled while the player is paying for the next, whose result is yet to come.
+void SdkProvider::Complete(const ClientTransaction& transaction) {
+    if (mCurrent && mCurrent->transactionId == transaction.transactionId) {
+        ClearPending();
+    }
+}
+
 void SdkProvider::MakePending(const Item& item, TransactionPtr transaction) {
     mCurrent = std::move(transaction);
     mCurrentItem = item;

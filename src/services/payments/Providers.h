@@ -63,7 +63,7 @@ protected:
 class SdkProvider : public ConfiguredProvider {
 public:
     using ConfiguredProvider::ConfiguredProvider;
-    void Complete(const ClientTransaction&) override { ClearPending(); }
+    void Complete(const ClientTransaction& transaction) override;
 
 protected:
     void MakePending(const Item& item, TransactionPtr transaction);
