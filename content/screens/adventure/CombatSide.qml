@@ -13,7 +13,6 @@ Item {
     width: 960
     height: 280
 
-    Grid { objectName: "TeamRoot"; columns: 3; rowSpacing: 40 }
     Card {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.barsY
@@ -22,6 +21,8 @@ Item {
 
         PoolBars { anchors.centerIn: parent }
     }
+    // Over the card, into which a fighter of the nearest row swells as it acts.
+    Grid { objectName: "TeamRoot"; columns: 3; rowSpacing: 40 }
     Template { objectName: "FightObject"; FighterSlot {} }
     Template { objectName: "FightObjectBoss"; FighterSlot { portrait: 320 } }
 }

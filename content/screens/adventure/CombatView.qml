@@ -55,6 +55,7 @@ View {
     Skeleton {
         objectName: "StartCombatSpine"
         anchors.centerIn: parent
+        scale: parent.width / 1080
         skeleton: "PGFX_403_SkeletonData"
         visible: false
     }

@@ -8,11 +8,11 @@ View {
     component Counter: Item {
         property alias icon: picture.sprite
 
-        width: 184
+        width: count.x + count.width
         height: 72
 
         Picture { id: picture; objectName: "Icon"; width: 68; height: 68; fit: Picture.Contain }
-        Label { objectName: "Text"; x: 74; anchors.verticalCenter: parent.verticalCenter; size: Theme.small }
+        Label { id: count; objectName: "Text"; x: 72; anchors.verticalCenter: parent.verticalCenter; size: Theme.small }
     }
     component MenuButton: IconButton {
         property alias text: caption.text
@@ -60,11 +60,11 @@ View {
             objectName: "StatusLiudao"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 204
-            spacing: 24
+            spacing: 28
 
             Counter { objectName: "MovePoint"; icon: "Kit[IconSteps]" }
             Rectangle { y: 12; width: 2; height: 48; color: Theme.gold; opacity: 0.5 }
-            Row { objectName: "RootElement" }
+            Row { objectName: "RootElement"; spacing: 32 }
         }
         Label {
             objectName: "Detail"

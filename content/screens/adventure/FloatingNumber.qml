@@ -12,7 +12,7 @@ Label {
     property real burst: critical ? 2.2 : 1.6
 
     color: "transparent"
-    size: critical ? 104 : 80
+    size: critical ? 92 : 76
 
     component Digits: Label {
         font.bold: true

@@ -7,6 +7,7 @@
 #include "framework/frame/RoutineManager.h"
 #include "framework/manager/audio/AudioManager.h"
 #include "game/team/TeamModel.h"
+#include "platform/canvas/Screen.h"
 #include "views/adventure/combat/CombatResultView.h"
 #include "views/adventure/combat/SkillStyle.h"
 
@@ -138,6 +139,20 @@ TEST_F(CombatScreen, BlowsLandWithTheAnimationsHitsAndTheRestAtItsEnd) {
     EXPECT_THAT(NumbersAt("attackerHit1"), ElementsAre("100", "B57", "0"));
     app.Advance(1.5F);
     EXPECT_THAT(NumbersAt("attackerHit1"), IsEmpty());
+}
+
+TEST_F(CombatScreen, ALongNumberOverAnOuterSlotStaysOnTheScreen) {
+    Stage();
+    for (const int caster : {0, 0, 2, 2, 2}) {
+        Screen().CombatEffectController->PlayHitDamageFxShootText(Party, caster, 1'234'567, true);
+    }
+    app.Advance(0.6F);
+    for (const char* anchor : {"defenderHit0", "defenderHit2"}) {
+        for (const auto& number : Screen().CombatEffectController->ShootTextRoot->Get(anchor)->Children()) {
+            EXPECT_GE(number->WorldPosition().x - number->Width() / 2, 0);
+            EXPECT_LE(number->WorldPosition().x + number->Width() / 2, Qingya::Screen::CanvasSize().x);
+        }
+    }
 }
 
 TEST_F(CombatScreen, AnOlderRecordShowsItsNumberButNotItsPool) {
