@@ -9,8 +9,8 @@ namespace {
 
 constexpr int MostLivesToAnEnding = 20;
 constexpr float MostRandomTapsOfATurn = 150;
-constexpr float MostSensibleTapsOfATurn = 60;
-constexpr float ChanceToFinishTheYear = 0.2F;
+constexpr float MostSensibleTapsOfATurn = 40;
+constexpr float ChanceToFinishTheYear = 0.15F;
 
 } // namespace
 

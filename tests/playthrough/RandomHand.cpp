@@ -11,6 +11,7 @@ constexpr float ChanceToType = 0.03F;
 constexpr float ChanceToMiss = 0.15F;
 constexpr float ChanceToTapAgain = 0.25F;
 constexpr float ChanceToTapAnother = 0.15F;
+constexpr float WindowEdge = 4; // a place nearer than this may round to a pixel outside
 constexpr int TriesToFindAControl = 6;
 
 constexpr std::array FrameLengths{1.0F / 60, 1.0F / 60, 1.0F / 60, 0.1F, 0.1F, 0.3F};
@@ -42,7 +43,8 @@ void RandomHand::Move() {
 }
 
 Vec2 RandomHand::AnyPlace() {
-    return {_dice.Roll() * Screen::CanvasSize().x, _dice.Roll() * Screen::CanvasSize().y};
+    const Vec2 span = Screen::CanvasSize() - Vec2{2 * WindowEdge, 2 * WindowEdge};
+    return {WindowEdge + _dice.Roll() * span.x, WindowEdge + _dice.Roll() * span.y};
 }
 
 Vec2 RandomHand::AnyControl() {

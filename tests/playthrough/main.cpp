@@ -17,8 +17,9 @@ constexpr std::string_view Usage = R"(Usage: qingya-playthrough [options]
   --trace                  prints every tap
 )";
 
-// Nobody looks at a random game, and a small window is cheap to draw.
+// Drawing is the dearest part of a game that nobody looks at.
 constexpr Vec2 SmallWindow{270, 540};
+constexpr int FramesPerRareDraw = 250;
 
 struct Options {
     SessionSettings Session;
@@ -57,7 +58,8 @@ std::optional<Options> ReadOptions(const std::vector<std::string_view>& words) {
             return std::nullopt;
         }
     }
-    if (options.IsRandom && options.Session.Shots.empty()) {
+    if (options.Session.Shots.empty()) {
+        options.Session.FramesPerDraw = FramesPerRareDraw;
         options.Session.WindowSize = SmallWindow;
     }
     return options;

@@ -1,0 +1,145 @@
+#include "framework/save/UniversalSaveManager.h"
+#include "platform/core/Files.h"
+#include "platform/core/Json.h"
+#include "playthrough/SensibleHand.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace Qingya::Playthrough {
+namespace {
+
+namespace fs = std::filesystem;
+using Store = Velk::UniversalSaveManager;
+
+// While it lasts, no file takes a byte.
+class FullDisk {
+public:
+    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit full{0, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &_usual);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _usual{};
+    void (*_handler)(int);
+};
+
+// A player in the second year of a first life.
+class NothingLost : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(PlayToYear(2)); }
+
+    bool Reach(const std::string& screen) {
+        return hand.PlayUntil([&] { return session.TopScreen() && session.TopScreen()->Name() == screen; });
+    }
+    bool PlayToYear(int year) {
+        return Reach("MainView") && hand.PlayUntil([&] { return Simulation::Year() == year; });
+    }
+
+    std::map<fs::path, std::string> ReadDataFolder() const {
+        std::map<fs::path, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(session.DataFolder())) {
+            if (entry.is_regular_file()) {
+                files[entry] = ReadFile(entry);
+            }
+        }
+        return files;
+    }
+
+    Session session{{.WindowSize = {270, 540}}};
+    SensibleHand hand{session, 1};
+};
+
+TEST_F(NothingLost, WithAFullDiskTheGamePlaysOnAndTheEarlierSaveStays) {
+    const auto saved = ReadDataFolder();
+    const auto playOnAndRestart = [&] {
+        const FullDisk disk;
+        const bool hasPlayedOn = PlayToYear(3);
+        session.Launch();
+        return hasPlayedOn && Reach("MainView");
+    };
+    ASSERT_TRUE(playOnAndRestart());
+    EXPECT_EQ(Simulation::Year(), 2);
+    EXPECT_EQ(ReadDataFolder(), saved);
+
+    const auto complaints = std::exchange(session.Result().Errors, {});
+    EXPECT_THAT(complaints, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(complaints, testing::Each(testing::HasSubstr(std::strerror(EFBIG))));
+
+    // Once there is room again, so is there a save.
+    ASSERT_TRUE(PlayToYear(3));
+    session.Launch();
+    ASSERT_TRUE(Reach("MainView"));
+    EXPECT_EQ(Simulation::Year(), 3);
+    EXPECT_THAT(session.Result().Errors, testing::IsEmpty());
+}
+
+enum class Damage { Cut, Garbled, Removed };
+constexpr std::array DamageNames{"Cut", "Garbled", "Removed"};
+
+class NothingLostToDamage : public NothingLost, public testing::WithParamInterface<Damage> {
+protected:
+    void Inflict(const fs::path& file, std::string bytes) const {
+        if (GetParam() == Damage::Removed) {
+            fs::remove(file);
+        } else if (GetParam() == Damage::Cut) {
+            WriteFile(file, bytes.substr(0, bytes.size() / 2));
+        } else {
+            for (std::size_t place = bytes.size() / 3; place < bytes.size() * 2 / 3; place += 3) {
+                bytes[place] = static_cast<char>(~bytes[place]);
+            }
+            WriteFile(file, bytes);
+        }
+    }
+
+    void Restore(const std::map<fs::path, std::string>& files) const {
+        for (const auto& [file, bytes] : ReadDataFolder()) {
+            fs::remove(file);
+        }
+        for (const auto& [file, bytes] : files) {
+            WriteFile(file, bytes);
+        }
+    }
+};
+
+TEST_P(NothingLostToDamage, TheGameStartsWhicheverFileIsHitAndBackupsComeBack) {
+    session.Quit();
+    const auto intact = ReadDataFolder();
+    int restored = 0;
+    for (const auto& [file, bytes] : intact) {
+        SCOPED_TRACE(file.lexically_relative(session.DataFolder()).string());
+        Restore(intact);
+        Inflict(file, bytes);
+        session.Launch();
+        ASSERT_TRUE(Reach("StartView"));
+        session.Wait(1);
+
+        // A life that has ended is one whose file has been removed.
+        const bool isLifeOver = GetParam() == Damage::Removed && file.filename() == "GlobalStorageSaveData";
+        EXPECT_TRUE(session.Window().Shows(isLifeOver ? "开始游戏" : "继续游戏"));
+
+        const auto backup = intact.find(file.parent_path() / Store::GetBackupFilename(file.filename()));
+        if (backup != intact.end() && GetParam() != Damage::Removed) {
+            const Json record = Store::Decode(ReadFile(file));
+            EXPECT_TRUE(record == Store::Decode(backup->second) || record == Store::Decode(bytes)) << record;
+            ++restored;
+        }
+        session.Quit();
+    }
+    EXPECT_TRUE(restored > 0 || GetParam() == Damage::Removed);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NothingLostToDamage,
+                         testing::Values(Damage::Cut, Damage::Garbled, Damage::Removed),
+                         [](const auto& test) { return DamageNames.at(test.index); });
+
+} // namespace
+} // namespace Qingya::Playthrough
