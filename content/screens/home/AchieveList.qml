@@ -21,7 +21,7 @@ ScrollList {
         Card { id: ground; anchors { fill: parent; margins: 10; leftMargin: 16; rightMargin: 16 } }
         Picture { objectName: "miaobian"; anchors { fill: ground; margins: -12 } sprite: "Kit[Highlight]" }
         Picture { objectName: "Icon"; anchors.verticalCenter: parent.verticalCenter; x: 36; width: 136; height: 136 }
-        Label { objectName: "name"; x: 188; y: 30; color: "#F6E2A4"; size: 46 }
+        Label { objectName: "name"; x: 188; y: 30; color: Theme.paleGold; size: 46 }
         Label { id: terms; objectName: "label"; x: 188; y: 94; width: rewards.x - x - 16; size: Theme.small }
         Column {
             id: rewards

@@ -55,7 +55,7 @@ View {
         height: 480
 
         BloodInfo { x: 72; y: 60 }
-        Label { objectName: "TextName"; x: 500; y: 60; width: 440; height: 168; centered: true; color: "#F6E2A4"; size: Theme.title }
+        Label { objectName: "TextName"; x: 500; y: 60; width: 440; height: 168; centered: true; color: Theme.paleGold; size: Theme.title }
         Divider { x: 60; y: 238; width: 880 }
         Label { objectName: "TextDes"; x: 72; y: 276; width: 856; height: 180; lineHeight: 1.1; shrinks: true }
     }

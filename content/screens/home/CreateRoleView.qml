@@ -23,7 +23,7 @@ View {
     }
     Stage {
         Picture { x: 160; y: 190; sprite: "Arrival" }
-        Label { y: 770; width: parent.width; centered: true; color: "#F6E2A4"; text: "“这回叫什么名字？”" }
+        Label { y: 770; width: parent.width; centered: true; color: Theme.paleGold; text: "“这回叫什么名字？”" }
         InputField {
             objectName: "InputRoleName"
             x: 320

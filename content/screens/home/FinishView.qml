@@ -2,14 +2,12 @@ import QtQuick
 import kit
 
 View {
-    id: view
-
     hideOtherViewWhenThisOnTop: true
     destroyDelay: 0
 
     Backdrop { sprite: "Night" }
-    Skeleton { objectName: "Scene"; anchors.centerIn: parent; scale: Math.max(view.width / 1080, view.height / 2160) }
-    Picture { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1000; sprite: "Kit[Shade]" }
+    Skeleton { objectName: "Scene"; anchors.centerIn: parent; scale: parent.coverScale }
+    Shade { height: 1000 }
     CloseButton { objectName: "BtnClose"; anchors { right: parent.right; top: parent.top; margins: 44 } }
     Stage {
         Banner { objectName: "Title"; x: 240; y: 150; width: 600; height: 148; look: "Cinnabar"; size: 76 }

@@ -23,7 +23,7 @@ View {
         width: 980
         height: 1700
 
-        Picture { anchors.centerIn: title; width: 1000; height: 520; color: Theme.gold; opacity: 0.5; sprite: "Kit[Glow]" }
+        Glow { anchors.centerIn: title; width: 1000; height: 520; opacity: 0.5 }
         Picture { anchors { right: title.left; rightMargin: -30; bottom: title.bottom } width: 200; height: 88; sprite: "Kit[Cloud]" }
         Picture { anchors { left: title.right; leftMargin: -30; top: title.top } width: 200; height: 88; sprite: "Kit[Cloud]" }
         Banner {

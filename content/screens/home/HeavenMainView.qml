@@ -53,18 +53,18 @@ View {
                         Picture {
                             objectName: "Icon"
                             anchors { fill: parent; margins: -64 }
-                            color: "#F6E2A4"
+                            color: Theme.paleGold
                             sprite: "Kit[Glow]"
 
                             Rectangle {
                                 anchors { fill: parent; margins: 68 }
-                                border { color: "#F6E2A4"; width: 6 }
+                                border { color: Theme.paleGold; width: 6 }
                                 color: "#9C3D2C"
                                 radius: width / 2
                             }
                         }
                         Label { objectName: "Text"; x: 22; y: 48; width: 164; height: 60; centered: true; fontSizeMode: Text.HorizontalFit; size: 48; wrapMode: Text.NoWrap }
-                        Label { objectName: "TextNum"; y: 112; width: parent.width; centered: true; color: "#F6E2A4"; size: Theme.small }
+                        Label { objectName: "TextNum"; y: 112; width: parent.width; centered: true; color: Theme.paleGold; size: Theme.small }
                     }
                 }
             }

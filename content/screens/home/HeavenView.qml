@@ -5,10 +5,10 @@ View {
     hideOtherViewWhenThisOnTop: true
 
     Backdrop { sprite: "Afterlife" }
-    Picture { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } height: 1000; sprite: "Kit[Shade]" }
+    Shade { height: 1000 }
     // Written on the moon, so it grows with the backdrop.
     Stage {
-        scale: Math.max(parent.width / width, parent.height / height)
+        scale: parent.coverScale
 
         Label {
             x: 340

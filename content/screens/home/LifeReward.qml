@@ -9,5 +9,5 @@ Card {
     height: 140
 
     Picture { id: picture; objectName: "Icon"; x: 24; y: 12; width: 116; height: 116 }
-    Label { objectName: "TextNum"; x: 140; width: 236; height: parent.height; centered: true; color: "#F6E2A4"; size: 64 }
+    Label { objectName: "TextNum"; x: 140; width: 236; height: parent.height; centered: true; color: Theme.paleGold; size: 64 }
 }

@@ -24,14 +24,11 @@ View {
             Label { id: label; anchors.centerIn: parent; color: Theme.darkText; size: 38 }
         }
     }
-    component Badge: Picture {
-        objectName: "RedDot"
+    component Badge: RedDot {
         x: parent.width - width + 4
         y: -4
         width: 44
         height: 44
-        sprite: "Kit[RedDot]"
-        visible: false
     }
 
     // Nothing of one life may linger into the next.
@@ -98,12 +95,7 @@ View {
         visible: false
     }
 
-    Picture {
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 320
-        opacity: 0.7
-        sprite: "Kit[Shade]"
-    }
+    Shade { height: 320; opacity: 0.7 }
     Row {
         anchors { left: parent.left; leftMargin: 44; bottom: parent.bottom; bottomMargin: 64 }
         spacing: 32

@@ -9,7 +9,7 @@ Item {
     width: parent.width
     height: 180
 
-    IconButton { objectName: "BtnBack"; x: 36; y: 44; width: 112; height: 112; sprite: "Kit[Back]" }
+    BackButton { objectName: "BtnBack"; x: 36; y: 44 }
     Label {
         id: heading
         x: 172

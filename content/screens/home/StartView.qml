@@ -2,8 +2,6 @@ import QtQuick
 import kit
 
 View {
-    id: view
-
     hideOtherViewWhenThisOnTop: true
 
     Backdrop { sprite: "Title" }
@@ -11,7 +9,7 @@ View {
         objectName: "Weather"
         anchors.centerIn: parent
         animation: "idle"
-        scale: Math.max(view.width / 1080, view.height / 2160)
+        scale: parent.coverScale
         skeleton: "TitleFx_SkeletonData"
     }
     IconButton {

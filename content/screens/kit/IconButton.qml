@@ -1,6 +1,6 @@
 import QtQuick
 
-// A button that is just a picture, such as Kit[Back], Kit[Gear] or Kit[Question].
+// A button that is just a picture, such as Kit[Gear] or Kit[Question].
 TapArea {
     width: Theme.tap
     height: Theme.tap

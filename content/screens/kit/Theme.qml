@@ -8,6 +8,8 @@ QtObject {
     readonly property color gold: "#C9A45C"
     readonly property color jade: "#5FB59A"
     readonly property color cinnabar: "#C8553D"
+    readonly property color paleGold: "#F6E2A4"
+    readonly property color rose: "#F2A0B0"
 
     // Text on ink, and text on paper.
     readonly property color text: "#F4E9CF"
@@ -16,6 +18,7 @@ QtObject {
     readonly property color loss: "#FF4342"
     readonly property color darkText: ink
     readonly property color darkMuted: "#5B6663"
+    readonly property color darkCinnabar: "#A8432D"
 
     // The tint of something held down.
     readonly property color pressed: "#C4C4C4"

@@ -22,5 +22,8 @@ Item {
     // A screen that covers the others also keeps taps from them.
     property bool raycastTarget: hideOtherViewWhenThisOnTop
 
+    // By how much something drawn for the smallest canvas must grow to cover this one, as a Backdrop does.
+    readonly property real coverScale: Math.max(width / 1080, height / 2160)
+
     anchors.fill: parent
 }

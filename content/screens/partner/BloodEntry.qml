@@ -14,7 +14,13 @@ Card {
         height: 90
 
         Picture { objectName: "Text"; anchors.centerIn: parent; width: 288; height: 77 }
-        Skeleton { objectName: "Spine"; anchors.centerIn: parent; scale: 0.8; visible: false }
+        Skeleton {
+            objectName: "Spine"
+            anchors.centerIn: parent
+            scale: 0.8
+            skeleton: "PGFX_601_SkeletonData"
+            visible: false
+        }
     }
     Item {
         objectName: "BloodDesc"

@@ -11,25 +11,13 @@ View {
     Skeleton {
         objectName: "BuildingSpine"
         anchors.centerIn: parent
-        scale: Math.max(parent.width / 1080, parent.height / 2160)
+        scale: parent.coverScale
     }
-    Picture {
-        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-        height: 560
-        opacity: 0.7
-        sprite: "Kit[Shade]"
-    }
+    Shade { height: 560; opacity: 0.7 }
 
     RolePanel {}
     Banner { id: name; objectName: "Name"; anchors.horizontalCenter: parent.horizontalCenter; y: 372; size: Theme.title }
-    IconButton {
-        objectName: "BtnClose"
-        anchors.verticalCenter: name.verticalCenter
-        x: 36
-        width: 112
-        height: 112
-        sprite: "Kit[Back]"
-    }
+    BackButton { objectName: "BtnClose"; anchors.verticalCenter: name.verticalCenter; x: 36 }
 
     Row {
         objectName: "Partners"
@@ -105,9 +93,9 @@ View {
                 width: 72
                 centered: true
                 lineHeight: text.length > 3 ? 0.95 : 1.1
-                size: 54
+                size: text.length > 3 ? 48 : 54
             }
-            Picture { objectName: "RedDot"; x: parent.width - 32; y: -12; sprite: "Kit[RedDot]"; visible: false }
+            RedDot { x: parent.width - 32; y: -12 }
         }
     }
 }

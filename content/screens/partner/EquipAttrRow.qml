@@ -15,13 +15,11 @@ Plate {
         objectName: "Name"
         anchors.verticalCenter: parent.verticalCenter
         x: 68
-        color: "#35405B"
         size: 38
     }
     Label {
         objectName: "Value"
         anchors { left: name.right; right: parent.right; margins: 12; verticalCenter: parent.verticalCenter }
-        color: "#35405B"
         fontSizeMode: Text.HorizontalFit
         horizontalAlignment: Text.AlignRight
         size: 38

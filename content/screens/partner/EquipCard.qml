@@ -1,7 +1,7 @@
 import QtQuick
 import kit
 
-// A piece of equipment in detail. Code puts EquipAttrRows into "MainAttr" and "SecondaryAttr".
+// A piece of equipment in detail. It is bound as an EquipCard.
 Panel {
     id: card
 
@@ -39,4 +39,5 @@ Panel {
         Column { objectName: "MainAttr"; width: parent.width }
         Column { objectName: "SecondaryAttr"; width: parent.width; spacing: 6 }
     }
+    Template { objectName: "AttrRow"; EquipAttrRow {} }
 }

@@ -11,14 +11,7 @@ View {
         width: 900
         height: description.y + description.height + 80
 
-        Picture {
-            anchors.centerIn: icon
-            width: 380
-            height: 380
-            color: Theme.gold
-            opacity: 0.45
-            sprite: "Kit[Glow]"
-        }
+        Glow { anchors.centerIn: icon; width: 380; opacity: 0.45 }
         Picture { id: icon; objectName: "Icon"; x: 72; y: 64; width: 208; height: 208; fit: Picture.Contain }
         StarRow { anchors { horizontalCenter: icon.horizontalCenter; top: icon.bottom } size: 56 }
         Label { id: name; objectName: "Name"; x: 336; y: 100; size: Theme.title }

@@ -12,14 +12,7 @@ Dialog {
     height: scroll.y + scroll.height + 228
     closable: false
 
-    Picture {
-        anchors.centerIn: scroll
-        width: 880
-        height: scroll.height + 200
-        color: Theme.gold
-        opacity: 0.35
-        sprite: "Kit[Glow]"
-    }
+    Glow { anchors.centerIn: scroll; width: 880; height: scroll.height + 200; opacity: 0.35 }
     Label {
         id: caption
         anchors.horizontalCenter: parent.horizontalCenter

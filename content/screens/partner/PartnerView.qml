@@ -162,13 +162,11 @@ View {
         }
     }
 
-    IconButton {
+    BackButton {
         id: close
         objectName: "BtnClose"
         anchors { left: attrs.left; leftMargin: 12; bottom: parent.bottom; bottomMargin: 32 }
         width: 128
-        height: 128
-        sprite: "Kit[Back]"
     }
     Button {
         objectName: "BtnTeam"
@@ -197,7 +195,7 @@ View {
 
             Picture { anchors.fill: parent; color: Theme.ink; rotation: -90; sprite: "Kit[Arrow]" }
         }
-        Picture { objectName: "RedDot"; x: parent.width - 52; y: -6; sprite: "Kit[RedDot]"; visible: false }
+        RedDot { x: parent.width - 52; y: -6 }
     }
 
     Item {
@@ -234,7 +232,7 @@ View {
             Label {
                 objectName: "Value"
                 anchors { left: parent.horizontalCenter; verticalCenter: parent.verticalCenter }
-                color: "#A8432D"
+                color: Theme.darkCinnabar
                 size: Theme.heading
             }
         }
@@ -304,5 +302,4 @@ View {
             }
         }
     }
-    Template { objectName: "EquipItemTipAttr"; EquipAttrRow {} }
 }

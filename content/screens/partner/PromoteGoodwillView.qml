@@ -13,7 +13,7 @@ View {
         Label {
             objectName: "Value"
             anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }
-            color: "#A8432D"
+            color: Theme.darkCinnabar
             size: 46
         }
     }
@@ -43,14 +43,7 @@ View {
         raycastTarget: false
         title: "好感提升"
 
-        Picture {
-            anchors.centerIn: portrait
-            width: 480
-            height: 440
-            color: "#F2A0B0"
-            opacity: 0.5
-            sprite: "Kit[Glow]"
-        }
+        Glow { anchors.centerIn: portrait; width: 480; height: 440; color: Theme.rose; opacity: 0.5 }
         Portrait { id: portrait; objectName: "Portrait"; x: 72; y: 112; width: 300 }
         Banner {
             objectName: "JoinTeam"
@@ -64,7 +57,7 @@ View {
         }
         Label { objectName: "Name"; x: 428; y: 148; size: 68 }
         Picture { x: 424; y: 260; width: 60; height: 60; sprite: "Kit[IconFavour]" }
-        Label { id: caption; x: 496; y: 266; color: "#F2A0B0"; text: "好感等级" }
+        Label { id: caption; x: 496; y: 266; color: Theme.rose; text: "好感等级" }
         Label {
             objectName: "FavoriteLevel"
             anchors { left: caption.right; leftMargin: 20; baseline: caption.baseline }

@@ -16,5 +16,4 @@ TipsOverlay {
             DismissHint {}
         }
     }
-    Template { objectName: "EquipAttr"; EquipAttrRow {} }
 }

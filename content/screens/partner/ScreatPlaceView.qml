@@ -7,7 +7,7 @@ View {
 
     Backdrop { sprite: "SecretPlace" }
     RolePanel {}
-    IconButton { objectName: "BtnBack"; x: 36; y: 372; width: 112; height: 112; sprite: "Kit[Back]" }
+    BackButton { objectName: "BtnBack"; x: 36; y: 372 }
 
     Panel {
         id: board

@@ -6,14 +6,7 @@ Item {
     width: 1000
     height: 520
 
-    Picture {
-        anchors.centerIn: portrait
-        width: 860
-        height: 640
-        color: Theme.jade
-        opacity: 0.5
-        sprite: "Kit[Glow]"
-    }
+    Glow { anchors.centerIn: portrait; width: 860; height: 640; color: Theme.jade; opacity: 0.5 }
     Portrait {
         id: portrait
         objectName: "Portrait"
@@ -78,7 +71,7 @@ Item {
         spacing: 16
         visible: false
 
-        Label { color: "#F2A0B0"; text: "好感" }
+        Label { color: Theme.rose; text: "好感" }
         Label { objectName: "Text" }
     }
 }

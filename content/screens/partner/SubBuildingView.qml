@@ -61,6 +61,8 @@ View {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width - res.width - (reward.visible ? reward.width + 20 : 0)
                     color: Theme.darkText
+                    // A title with a condition after it should still keep to one line.
+                    size: rich ? Theme.small : Theme.body
                 }
                 Row {
                     id: res

@@ -13,7 +13,7 @@ View {
         width: 880
         height: attrs.y + attrs.height + 248
 
-        Picture { anchors.centerIn: icon; width: 640; height: 640; color: Theme.gold; sprite: "Kit[Glow]" }
+        Glow { anchors.centerIn: icon; width: 640 }
         Picture { x: 96; y: 260; width: 240; height: 120; fit: Picture.Contain; sprite: "Kit[Cloud]" }
         Picture { x: 556; y: 170; width: 220; height: 110; fit: Picture.Contain; sprite: "Kit[Cloud]" }
         Picture {

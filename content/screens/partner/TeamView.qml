@@ -79,14 +79,12 @@ View {
             EmptyNote { icon: "Kit[IconPartners]"; text: "尚无伙伴，去山中走走吧"; visible: partners.contentHeight === 0 }
         }
     }
-    IconButton {
+    BackButton {
         id: close
         objectName: "BtnClose"
         anchors { bottom: parent.bottom; bottomMargin: 32 }
         x: parent.width / 2 - 508
         width: 128
-        height: 128
-        sprite: "Kit[Back]"
     }
     Button {
         objectName: "BtnSave"

@@ -11,14 +11,7 @@ View {
         width: 900
         height: description.y + description.height + 80
 
-        Picture {
-            anchors.centerIn: icon
-            width: 340
-            height: 340
-            color: Theme.jade
-            opacity: 0.55
-            sprite: "Kit[Glow]"
-        }
+        Glow { anchors.centerIn: icon; width: 340; color: Theme.jade; opacity: 0.55 }
         Picture { id: icon; x: 80; y: 68; width: 176; height: 176; sprite: "Kit[IconBook]" }
         Label { objectName: "Name"; x: 304; y: 84; size: Theme.title }
         Label { x: 304; y: 172; color: Theme.gold; size: Theme.small; text: "心法" }

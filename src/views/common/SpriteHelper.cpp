@@ -62,6 +62,10 @@ void SetDungeonSprite(std::string_view spriteName, const Handle<Image>& image) {
     SetSprite(CommonAtlas, spriteName, image);
 }
 
+void SetButtonLook(bool isPossible, const Handle<Image>& image) {
+    SetSprite(CommonAtlas, isPossible ? GoldButton : GreyButton, image);
+}
+
 void SetQualityBg(cfg::Items::EQuality quality, const Handle<Image>& image) {
     SetSprite(CommonAtlas, FrameOf(quality), image);
 }

@@ -17,6 +17,12 @@ inline constexpr std::string_view IconAtlas = "IconAtlas";
 inline constexpr std::string_view PartnerIcon = "PartnerIcon";
 inline constexpr std::string_view PortraitIcon = "PortraitIcon";
 
+// The currencies, in IconAtlas.
+inline constexpr std::string_view SoulIcon = "1001";
+inline constexpr std::string_view BloodStoneIcon = "1002";
+inline constexpr std::string_view StoneIcon = "1003";
+inline constexpr std::string_view EnergyIcon = "1004";
+
 // The looks of a button or a tab, in CommonAtlas.
 inline constexpr std::string_view GoldButton = "Ty_Anniu_1_1";
 inline constexpr std::string_view OpenTab = "Ty_Anniu_1_4";
@@ -35,6 +41,9 @@ void LoadPartnerIconSpriteAsync(std::string_view spriteName, SpriteCallback call
 // it is freed once no image shows it. An empty name clears the image.
 void SetSprite(std::string_view atlas, std::string_view spriteName, const Handle<Image>& image);
 void SetDungeonSprite(std::string_view spriteName, const Handle<Image>& image);
+
+// Gold when what the button does is possible, else grey.
+void SetButtonLook(bool isPossible, const Handle<Image>& image);
 
 // An item's frame. WHITE has none; a number that is no quality throws std::out_of_range.
 void SetQualityBg(cfg::Items::EQuality quality, const Handle<Image>& image);

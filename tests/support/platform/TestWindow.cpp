@@ -7,8 +7,22 @@
 #include <QTest>
 
 #include <fstream>
+#include <sstream>
 
 namespace Qingya::Testing {
+
+Vec2 TestWindow::DefaultSize() {
+    const char* wanted = std::getenv("QINGYA_WINDOW");
+    if (!wanted) {
+        return {540, 1080};
+    }
+    Vec2 size;
+    char times = 0;
+    if (!(std::istringstream(wanted) >> size.x >> times >> size.y) || times != 'x') {
+        throw std::runtime_error("QINGYA_WINDOW is not a size such as 608x1080.");
+    }
+    return size;
+}
 
 Handle<SceneObject> TestWindow::Show(std::string_view key) {
     const auto found = Assets().LoadNow<Template>(key);

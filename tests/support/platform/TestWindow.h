@@ -10,7 +10,9 @@ namespace Qingya::Testing {
 // or a template is a logged error and so fails the test.
 class TestWindow : public VirtualWindow {
 public:
-    using VirtualWindow::VirtualWindow;
+    explicit TestWindow(VirtualApplication& application, Vec2 size = DefaultSize()) : VirtualWindow(application, size) {}
+    // 540 x 1080, unless the environment's QINGYA_WINDOW gives another, such as 608x1080.
+    static Vec2 DefaultSize();
 
     // Instantiates a template at the top level: one of the game's, or one written in the test, after the
     // imports.

@@ -23,6 +23,7 @@ protected:
 };
 
 TEST_F(UpgradeScreen, SellsGradesUpToTheLastAndRefundsThem) {
+    Shot("Upgrades");
     EXPECT_EQ(TextOf("Next/Effect"), "力道+3");
     Tap("提升");
     EXPECT_TRUE(window.Shows("真元数目不足无法提升"));

@@ -38,6 +38,7 @@ protected:
         std::vector<std::string> pages;
         while (!IsOpen<FinishView>() && pages.size() < 30) {
             pages.push_back(TextOf("TextContent"));
+            Shot("Ending");
             Tap("轻触继续");
         }
         return pages;
@@ -131,6 +132,23 @@ TEST_F(LifesEnd, OnlyAnAdThatRanItsLengthTriplesTheCompletion) {
     EXPECT_NEAR(Soul(), 3 * soul, 2);
 }
 
+TEST_F(LifesEnd, AnAdThatEndsAfterTheRewardsWereTakenPaysNothing) {
+    Die(3);
+    const int soul = System<HeavenSystem>().CalZhenYuanNum();
+    StaticHelper::Instance().BFreeAD = false;
+    const auto kits = Testing::ScriptedKits::Install();
+    Game().GetUtility<Services::IAd>()->InitSDK();
+
+    window.Tap("三倍真元");
+    app.Advance(11); // The busy overlay has given up by now.
+    Tap("入轮回");
+    kits->Video(Services::VideoEvent::RewardEarned);
+    kits->Video(Services::VideoEvent::Closed);
+    Settle();
+    EXPECT_EQ(Soul(), soul);
+    EXPECT_TRUE(IsOpen<StartView>());
+}
+
 class AchievementScreens : public LifesEnd {
 protected:
     void SetUp() override {
@@ -153,6 +171,7 @@ TEST_F(AchievementScreens, ThePopUpPaysOnceThoughTwoScreensAskForIt) {
     Open<HeavenView>(HeavenViewParam{});
 
     ASSERT_EQ(UI().GetTopView()->Name(), "AchieveUnlockView");
+    Shot("AchievementUnlocked");
     EXPECT_EQ(TextOf("Cell/label"), "条件:入门\n奖励:血精石");
     EXPECT_EQ(TextOf("goods/label"), "20");
     EXPECT_TRUE(window.Find("miaobian"));
@@ -166,6 +185,7 @@ TEST_F(AchievementScreens, ThePopUpPaysOnceThoughTwoScreensAskForIt) {
 TEST_F(AchievementScreens, TheBookShowsProgressAndKeepsItsTab) {
     Model<AchieveModel>().AddUnLockAchieveByList({1});
     Open<AchieveMainView>();
+    Shot("Achievements");
     EXPECT_EQ(TextOf("ProgressText"), "1/2");
     EXPECT_FLOAT_EQ(window.Find("Progress")->Width(), 457);
     EXPECT_EQ(TextOf("CurLevelText"), "当前等级\n该等级无任何加成");

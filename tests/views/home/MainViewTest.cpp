@@ -12,6 +12,7 @@
 #include "platform/canvas/Template.h"
 #include "support/views/MainScreenTest.h"
 #include "views/common/ComWindowView.h"
+#include "views/common/Phrases.h"
 #include "views/home/afterlife/HeavenView.h"
 #include "views/home/guidance/NewPeopleHelpView.h"
 #include "views/home/role_panel/AttrTipsView.h"
@@ -124,8 +125,10 @@ TEST_F(MainScreen, EveryBuildingStaysWithinReachInAnyWindow) {
     const auto isBuilding = [](const auto& object) { return object->Name() == "Building"; };
     for (const Vec2 size : {Vec2{540, 1080}, Vec2{608, 1080}, Vec2{480, 1120}}) {
         window.Resize(size);
-        UI().GetSingletonView<MainView>()->RefreshData();
         Settle();
+        const Building& first = *Model<BuildingsModel>().GetBuildings().front();
+        EXPECT_NEAR(window.Find("MapRoot")->Child(0)->LocalPosition().x, first.Pos().x * size.x / size.y * 2,
+                    0.1F);
         Shot(fmt::format("FullMap{}", size.x));
         EXPECT_EQ(std::ranges::count_if(window.Tappable(), isBuilding),
                   std::ssize(Config().Building.DataList()));
@@ -230,6 +233,16 @@ TEST_F(MainScreen, EveryRolePanelFollowsARedrawAndExplainsItself) {
 
     Open<AttrTipsView>(AttrTipsViewParam{.Des = R"(甲\n乙\t\\n\)"});
     EXPECT_EQ(TextOf("Bg/Des"), "甲\n乙\t\\n\\");
+}
+
+TEST_F(MainScreen, TheRolePanelIsCurrentAfterTheSheetAndWordsTheLastLevel) {
+    RoamYear(1);
+    Tap("伙伴");
+    Hero().Level = static_cast<int>(Config().MainRoleUpXp.DataList().size());
+    Hero().Xp = MainRole::NoMoreXp;
+    Tap("BtnClose");
+    EXPECT_EQ(TextOf("RolePanel/Exp"), "经验已满");
+    EXPECT_FLOAT_EQ(window.Find("RolePanel/Progress")->Get<Slider>()->Value(), 1);
 }
 
 TEST_F(MainScreen, RumoursSkipSilentYearsAndStopAtTheEnds) {

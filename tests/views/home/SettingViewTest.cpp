@@ -52,8 +52,9 @@ TEST_F(SettingsScreen, SoundSwitchedOffAndQuicklyOnStaysOn) {
     EXPECT_TRUE(AudioManager::Instance()->IsSoundOn());
 }
 
-TEST_F(SettingsScreen, ACodePaysOnceAndRepeatedItemsAddUp) {
-    OpenWithGift(R"([{"itemId": 1001, "itemCount": 30}, {"itemId": 1001, "itemCount": 12}])");
+TEST_F(SettingsScreen, ACodePaysOnceRepeatedItemsAddUpAndUnknownOnesAreLeftOut) {
+    OpenWithGift(R"([{"itemId": 1001, "itemCount": 30}, {"itemId": 987654, "itemCount": 1},
+                     {"itemId": 1001, "itemCount": 12}])");
     Shot("Settings");
     const int before = Soul();
     Redeem("GIFT");

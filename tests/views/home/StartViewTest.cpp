@@ -22,6 +22,8 @@ TEST_F(StartScreen, TellsTheOpeningStoryOnlyOnce) {
 
     Tap("开始游戏");
     ASSERT_TRUE(IsOpen<StartPlotView>());
+    app.Advance(4);
+    Shot("Opening");
     Tap("跳过");
     EXPECT_FALSE(IsOpen<StartPlotView>());
     Tap("BtnBack");

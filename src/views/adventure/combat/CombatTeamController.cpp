@@ -2,7 +2,7 @@
 
 #include "framework/extensions/TransformExtension.h"
 #include "platform/core/Numbers.h"
-#include "views/adventure/BarShare.h"
+#include "views/common/BarShare.h"
 
 #include <fmt/format.h>
 

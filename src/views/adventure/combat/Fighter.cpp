@@ -2,7 +2,7 @@
 
 #include "config/ConfigManager.h"
 #include "platform/tween/Tween.h"
-#include "views/adventure/BarShare.h"
+#include "views/common/BarShare.h"
 #include "views/common/SpriteHelper.h"
 
 namespace Qingya::View {

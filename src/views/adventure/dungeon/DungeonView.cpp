@@ -7,9 +7,9 @@
 #include "framework/extensions/TransformExtension.h"
 #include "framework/manager/audio/AudioManager.h"
 #include "game/popups/TemporaryViewDataModel.h"
-#include "views/adventure/BarShare.h"
 #include "views/adventure/dungeon/DungeonItemView.h"
 #include "views/adventure/dungeon/DungeonTreasureView.h"
+#include "views/common/BarShare.h"
 #include "views/common/ComWindowView.h"
 #include "views/common/SpriteHelper.h"
 #include "views/home/notice/NoticeView.h"
@@ -109,7 +109,7 @@ void DungeonView::TakeUpRun(std::shared_ptr<IAdventure> adventure) {
 void DungeonView::AllowExit(bool isAllowed) const {
     SceneObject& exit = _controller->ButtonExit->Object();
     _controller->ButtonExit->SetInteractable(isAllowed);
-    SpriteHelper::SetDungeonSprite(isAllowed ? "Ty_Anniu_1_1" : "Ty_Anniu_1_5", exit.Get<Image>());
+    SpriteHelper::SetButtonLook(isAllowed, exit.Get<Image>());
     exit.Get<Text>("Text")->SetColor(isAllowed ? ExitTextColor : BarredExitTextColor);
 }
 
@@ -153,8 +153,7 @@ void DungeonView::OpenPackage() {
 
 void DungeonView::OpenTips() {
     const cfg::Vertical& texts = Config().Vertical;
-    UI().OpenView<NoticeView>(
-        {.Title = "规则", .Content = IsLiuDao() ? texts.LiudaoTowerRule : texts.TianmoRule});
+    NoticeView::ShowRules(IsLiuDao() ? texts.LiudaoTowerRule : texts.TianmoRule);
 }
 
 void DungeonView::OpenPartner() {

@@ -18,8 +18,7 @@ TreasureCard::TreasureCard(const cfg::Items::TreasureCfg& treasure, const Handle
 
 void TreasureCard::ShowInfo() {
     const cfg::Items::ItemCfg& item = *_treasure.ItemID_Ref;
-    ItemDisplay::SetFrameIfAny(item, Bind("Item/Bg1/IconBg"));
-    ItemDisplay::SetIcon(item, Bind("Item/Bg1/Icon"));
+    ItemDisplay::ShowItem(item, Bind("Item/Bg1/IconBg"), Bind("Item/Bg1/Icon"));
 
     const auto name = Bind<Text>("Item/Bg2/Detail/Desc1");
     name->SetText(_treasure.Name);

@@ -32,8 +32,7 @@ Task<> DuJieView::OnPreload() {
 
 void DuJieView::OnCreate() {
     UIView::OnCreate();
-    _controller->BtnRule->OnClick.Set(
-        [] { UI().OpenView<NoticeView>({.Title = "规则", .Content = Config().Vertical.DuJieRule}); });
+    _controller->BtnRule->OnClick.Set([] { NoticeView::ShowRules(Config().Vertical.DuJieRule); });
     _controller->BtnWatchAd->OnClick.Set({this, &DuJieView::OfferDoubleGoldArea});
     _controller->BtnConfirmDuJie->OnClick.Set({this, &DuJieView::Confirm});
 

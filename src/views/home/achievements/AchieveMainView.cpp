@@ -1,6 +1,7 @@
 #include "views/home/achievements/AchieveMainView.h"
 
 #include "framework/extensions/StringExtension.h"
+#include "views/common/BarShare.h"
 #include "views/common/SpriteHelper.h"
 
 namespace Qingya::View {
@@ -38,7 +39,7 @@ void AchieveMainView::RefreshUI() {
     _controller->LevelText->SetText(std::to_string(level));
 
     const auto [count, needed] = achievements.GetCurProgressByLevel(level);
-    const float share = needed > 0 ? static_cast<float>(count) / static_cast<float>(needed) : 0;
+    const float share = BarShare(static_cast<float>(count), static_cast<float>(needed));
     _controller->Progress->SetSize({share * FullBar.x, FullBar.y});
     _controller->ProgressText->SetText(fmt::format("{}/{}", count, needed));
 

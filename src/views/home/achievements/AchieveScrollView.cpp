@@ -4,6 +4,7 @@
 #include "game/achievements/AchieveModel.h"
 #include "game/items/ItemHelper.h"
 #include "views/common/SpriteHelper.h"
+#include "views/partner/sheet/ItemDisplay.h"
 
 namespace Qingya::View {
 namespace {
@@ -44,8 +45,7 @@ void AchieveMainViewItem::ShowItemReward(const AchieveData& entry) {
     const auto* item = entry.simples.empty() ? nullptr : ItemHelper::GetItemCfg(entry.simples.front().Id);
     goodsBg->SetActive(item != nullptr);
     if (item) {
-        SpriteHelper::SetQualityBg(item->Quality, goodsBg);
-        SpriteHelper::SetSprite(item->AltasName, item->Icon, goodsIcon);
+        ItemDisplay::ShowItem(*item, goodsBg, goodsIcon);
         num->SetText(std::to_string(entry.simples.front().Num));
     }
 }

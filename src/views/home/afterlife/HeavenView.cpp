@@ -14,7 +14,8 @@ void HeavenView::OnCreate() {
         SendCommand<ConfirmCommand>();
         UI().CloseAllView();
     });
-    _controller->ButtonWatchAd->OnClick.Set([this] { SendCommand<WatchAdCommand>(); });
+    _controller->ButtonWatchAd->OnClick.Set(
+        [this] { SendCommand<WatchAdCommand>(Delegate<bool()>(this, &UIView::IsOpen)); });
     Keep(AchieveUnlockView::OpenOnUnlock());
     Listen<ExitHeavenViewEvent>([] { UI().CloseAllView(); });
 }

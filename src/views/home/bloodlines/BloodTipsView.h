@@ -1,7 +1,7 @@
 #pragma once
 
+#include "views/common/BloodPlate.h"
 #include "views/common/GameView.h"
-#include "views/home/bloodlines/BloodPlate.h"
 
 namespace Qingya::View {
 

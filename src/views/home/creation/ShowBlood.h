@@ -2,7 +2,7 @@
 
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Widgets.h"
-#include "views/home/bloodlines/BloodPlate.h"
+#include "views/common/BloodPlate.h"
 
 namespace Qingya::View {
 
@@ -18,8 +18,6 @@ public:
     Handle<Toggle> Tog = Bind();
 
 private:
-    void TurnTo(float degrees);
-
     Handle<Image> NameIcon = Bind("BloodName");
     Handle<Image> Name = Bind("BloodName/Text");
     Handle<SkeletonGraphic> QualityEffect = Bind("BloodName/Effect");

@@ -12,8 +12,6 @@ namespace Qingya::View {
 namespace {
 
 constexpr const char* SorrowfulMusic = "BGM/BGM_bei.mp3";
-constexpr std::string_view SoulIcon = "1001";
-constexpr std::string_view BloodStoneIcon = "1002";
 
 } // namespace
 
@@ -53,8 +51,8 @@ void FinishView::ListRewards() {
         cell->Get<Text>("TextNum")->SetText(std::to_string(amount));
     };
     Velk::TransformExtension::DestroyAllChildren(_controller->RewardsRoot);
-    list(SoulIcon, GetSystem<FinishSystem>()->GetZhengYuan());
-    list(BloodStoneIcon, GetSystem<FinishSystem>()->GetBloodStone());
+    list(SpriteHelper::SoulIcon, GetSystem<FinishSystem>()->GetZhengYuan());
+    list(SpriteHelper::BloodStoneIcon, GetSystem<FinishSystem>()->GetBloodStone());
 }
 
 void FinishView::TakeTripleReward() {

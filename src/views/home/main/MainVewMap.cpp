@@ -7,6 +7,7 @@
 #include "game/helpers/RedDotUI.h"
 #include "game/world/WorldModel.h"
 #include "platform/canvas/Screen.h"
+#include "views/common/Phrases.h"
 #include "views/common/SpriteHelper.h"
 
 namespace Qingya::View {
@@ -19,6 +20,23 @@ void MainVewMap::SetBuilding(const std::vector<std::shared_ptr<Building>>& build
         if (const auto* cell = _maps.Find(building->Id())) {
             (*cell)->SetActive(building->IsShow);
         }
+    }
+    PlaceCells();
+}
+
+void MainVewMap::Update() {
+    if (Screen::Size() != _placedFor) {
+        PlaceCells();
+    }
+}
+
+// The table's positions are for a screen of 1:2, and stretch with any other shape.
+void MainVewMap::PlaceCells() {
+    const Vec2 screen = _placedFor = Screen::Size();
+    for (const auto& [id, cell] : _maps) {
+        const Vec2 position = GetModel<BuildingsModel>()->GetBuilding(id).Pos();
+        cell->SetLocalPosition(
+            {position.x * screen.x / screen.y * 2, position.y * (screen.y / screen.x * 0.5F)});
     }
 }
 
@@ -36,10 +54,6 @@ void MainVewMap::Draw(const Building& building) {
     cell.Get<Text>("Name/Text")->SetText(building.Name());
     SpriteHelper::SetSprite(SpriteHelper::MainAtlas, building.Icon(), cell.Get<Image>("Building"));
 
-    // The table's positions are for a screen of 1:2, and stretch with any other shape.
-    const Vec2 screen = Screen::Size();
-    cell.SetLocalPosition(
-        {building.Pos().x * screen.x / screen.y * 2, building.Pos().y * (screen.y / screen.x * 0.5F)});
     cell.Get("Building")->SetAnchoredPosition(building.BuildingPos());
     cell.Get("Name")->SetAnchoredPosition(building.NamePos());
 
@@ -56,7 +70,7 @@ void MainVewMap::Visit(int id) {
     if (type != BuildingType::TIANMO && GetModel<WorldModel>()->Stage() == WorldStage::TianMo) {
         UI().ShowToast(TianMoBlocksToast);
     } else if (type == BuildingType::LIUDAO && GetSystem<DungeonSystem>()->HasEnterLiuDao()) {
-        UI().ShowToast("轮回塔一年只能挑战一次！");
+        UI().ShowToast(TowerUsedToast);
     } else {
         SendCommand<EnterBuildingCommand>(id);
     }

@@ -12,9 +12,6 @@ class Building;
 
 namespace Qingya::View {
 
-// The answer to whatever the player tries while the demon seal stands.
-inline constexpr const char* TianMoBlocksToast = "击败天魔印中的首领才能继续游戏！";
-
 // The buildings of the valley, with an arrow over the one where the character stands.
 class MainVewMap final : public GameWidget {
 public:
@@ -22,12 +19,16 @@ public:
     void SetBuilding(const std::vector<std::shared_ptr<Building>>& buildings);
 
 private:
+    void Update() override;
+
     void Draw(const Building& building);
+    void PlaceCells();
     void Visit(int id);
 
     Handle<SceneObject> ItemMap = Bind("ItemMap");
     Handle<SceneObject> MapRoot = Bind("MapRoot");
     OrderedMap<int, Handle<SceneObject>> _maps;
+    Vec2 _placedFor; // the screen's size
 };
 
 } // namespace Qingya::View

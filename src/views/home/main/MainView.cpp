@@ -22,6 +22,7 @@
 #include "services/crosspromo/IPushGame.h"
 #include "views/adventure/dungeon/DungeonTreasureView.h"
 #include "views/common/ComWindowView.h"
+#include "views/common/Phrases.h"
 #include "views/home/afterlife/HeavenView.h"
 #include "views/home/ending/EndPlotView.h"
 #include "views/home/guidance/NewPeopleHelpView.h"
@@ -155,7 +156,7 @@ void MainView::RefreshData() {
     _controller->TextAddEnergy->SetText(fmt::format("+{}", adEnergy.value_or(0)));
 
     const WorldModel& world = *GetModel<WorldModel>();
-    _controller->Year->SetText(fmt::format("第{}年", world.Year()));
+    _controller->Year->SetText(YearText(world.Year()));
     switch (world.Stage()) {
     case WorldStage::Plot:
         UI().OpenView<PlotView>({.PlotCtrl = std::make_shared<WorldPlotCtrl>(*GetModel<WorldPlotModel>())});
@@ -223,7 +224,7 @@ void MainView::OpenSettingView() {
 }
 
 void MainView::OnBtnRuleClick() {
-    UI().OpenView<NoticeView>({.Title = "规则", .Content = Config().Vertical.GonglueRule});
+    NoticeView::ShowRules(Config().Vertical.GonglueRule);
     RedDotHelper::CancelMainViewHelpRedDot();
 }
 

@@ -70,6 +70,8 @@ public:
 private:
     void OnCreate() override;
     void OnShow() override;
+    // Equipment changed on the partner sheet changes the attributes.
+    void OnFocus() override { RefreshMainRole(); }
 
     void ListenToYear();
     void ListenToMap();

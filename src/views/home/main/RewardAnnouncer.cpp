@@ -4,8 +4,10 @@
 #include "framework/manager/audio/AudioManager.h"
 #include "game/plots/PlotNode.h"
 #include "game/plots/PlotTempItemModel.h"
+#include "game/resources/ResModel.h"
 #include "platform/canvas/Screen.h"
 #include "platform/core/Numbers.h"
+#include "views/common/StoryTerms.h"
 #include "views/partner/popups/RewardItemView.h"
 
 #include <array>
@@ -40,12 +42,8 @@ RewardAnnouncer::RewardAnnouncer() {
 }
 
 void RewardAnnouncer::ShowRewardAndCost(const IPlotNode& node) {
-    for (const auto& cost : node.GetCost()) {
-        if (const auto* energy = cost->As<cfg::Plots::CostEnergy>()) {
-            ShowRewardToast(ToastLoss, fmt::format("体力-{}", energy->Num));
-        } else if (const auto* stone = cost->As<cfg::Plots::CostStone>()) {
-            ShowRewardToast(ToastLoss, fmt::format("灵石-{}", stone->Num));
-        }
+    for (const StoryPrice& price : PricesOf(node.GetCost(), *GetModel<ResModel>())) {
+        ShowRewardToast(ToastLoss, fmt::format("{}-{}", price.Currency, price.Num));
     }
     if (!ShowItems(node)) {
         return;

@@ -6,6 +6,10 @@
 
 namespace Qingya::View {
 
+void NoticeView::ShowRules(std::string rules) {
+    UI().OpenView<NoticeView>({.Title = "规则", .Content = std::move(rules)});
+}
+
 void NoticeView::OnCreate() {
     UIView::OnCreate();
     _controller->ButtonClose->OnClick.Set({this, &UIView::Close});

@@ -31,6 +31,9 @@ class NoticeView final : public Velk::UIViewOf<NoticeViewController, NoticeViewP
 public:
     static constexpr Velk::UIViewInfoAttribute Info{"NoticeView"};
 
+    // What the question mark of a screen opens.
+    static void ShowRules(std::string rules);
+
 private:
     void OnCreate() override;
     void OnShow() override;

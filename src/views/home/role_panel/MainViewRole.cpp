@@ -2,12 +2,12 @@
 
 #include "adventure/tribulation/DuJieSystem.h"
 #include "config/du_jie/DuJie.h"
-#include "game/achievements/AchieveModel.h"
 #include "game/resources/ResModel.h"
 #include "game/roles/Events.h"
 #include "game/roles/MainCharacterModel.h"
 #include "game/roles/MainCharacterSystem.h"
 #include "game/roles/MainRole.h"
+#include "views/common/RoleDisplay.h"
 #include "views/common/SpriteHelper.h"
 #include "views/home/role_panel/AttrTipsView.h"
 
@@ -17,8 +17,6 @@ namespace {
 
 constexpr std::array ShowAttrs{AttrType::LD, AttrType::GG, AttrType::QX,
                                AttrType::WX, AttrType::ML, AttrType::WW};
-constexpr std::string_view PanelStoneIcon = "1003";
-constexpr std::string_view PanelEnergyIcon = "1004";
 
 } // namespace
 
@@ -53,12 +51,12 @@ void MainViewRole::SetData() {
 void MainViewRole::SetSelfData(const MainRole& mainRole, const ResModel& resModel) {
     using namespace SpriteHelper;
 
-    SetSprite(PartnerIcon, GetModel<AchieveModel>()->CurrShowHeadPortrait, HeadPortrait);
+    RoleDisplay::SetPortrait(mainRole, HeadPortrait);
     Name->SetText(mainRole.Name);
     Level->SetText(std::to_string(mainRole.Level));
-    const int needed = mainRole.GetNexLvXp();
-    Exp->SetText(fmt::format("{}/{}", mainRole.Xp, needed));
-    Progress->SetValue(static_cast<float>(mainRole.Xp) / static_cast<float>(needed));
+    const auto experience = RoleDisplay::ExperienceOf(mainRole);
+    Exp->SetText(experience.Text);
+    Progress->SetValue(experience.Share);
 
     for (const auto& [type, row] : _roleRes) {
         row.Name->SetText(mainRole.GetAttrName(type));
@@ -68,9 +66,9 @@ void MainViewRole::SetSelfData(const MainRole& mainRole, const ResModel& resMode
         SetSprite(PortraitIcon, rank->LevelIcon, Period);
     }
 
-    SetSprite(IconAtlas, PanelStoneIcon, _resStone.Icon);
+    SetSprite(IconAtlas, StoneIcon, _resStone.Icon);
     _resStone.Value->SetText(std::to_string(resModel.Stone.Value));
-    SetSprite(IconAtlas, PanelEnergyIcon, _resEnergy.Icon);
+    SetSprite(IconAtlas, EnergyIcon, _resEnergy.Icon);
     _resEnergy.Value->SetText(fmt::format("{}/{}", resModel.Energy.Value, resModel.Energy.MaxValue));
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/plots/WorldPlotSystem.h"
 #include "game/world/WorldModel.h"
+#include "views/common/Phrases.h"
 
 namespace Qingya::View {
 
@@ -32,7 +33,7 @@ bool RumoursView::SetResumours(int year) {
     if (!nodes) {
         return false;
     }
-    _controller->TextTitle->SetText(fmt::format("第{}年", year));
+    _controller->TextTitle->SetText(YearText(year));
     _controller->RumoursList->SetItems(std::move(*nodes));
     _controller->RumoursList->ScrollTo(0);
     return true;

@@ -37,8 +37,10 @@ Task<> Redeem(int userId, std::string code) {
     OrderedMap<int, int> granted;
     for (const auto& [id, count] :
          CloudService::ParseRedeemRewards(reply).value_or(std::vector<RewardsInfo>())) {
-        granted[id] = SaturatingAdd(granted[id], count);
-        ItemHelper::AddItem(id, count);
+        // A pack may name an item that only a later version of the game has.
+        if (ItemHelper::AddItem(id, count)) {
+            granted[id] = SaturatingAdd(granted[id], count);
+        }
     }
     UI().OpenView<RewardItemView>({.External = std::move(granted)});
 }

@@ -4,36 +4,22 @@
 #include "game/techniques/Commands.h"
 #include "game/techniques/Events.h"
 #include "game/techniques/SkillSystem.h"
-#include "platform/tween/Tween.h"
+#include "views/common/CardSpin.h"
 #include "views/common/SpriteHelper.h"
-
-#include <array>
+#include "views/common/TechniqueDisplay.h"
 
 namespace Qingya::View {
 
 namespace {
 
-constexpr float CardSpinSeconds = 1;
-
-// By SkillClass.
-constexpr std::array NamePlateTints{Color::FromRgb(0xB27D7D), Color::FromRgb(0x75E575),
-                                    Color::FromRgb(0xFF9C54), Color::FromRgb(0x1D95D2)};
-
 void DrawOfferCard(SceneObject& card, const Skill& skill) {
     const auto& row = Config().Skill[skill.Id()];
     card.Get<Text>("Bg2/Detail/Desc1Bg/Desc1")->SetText(row.Name);
     SpriteHelper::SetSprite("GongFaIcon", row.Icon, card.Get<Image>("Bg1/Icon"));
-    if (const auto tint = static_cast<std::size_t>(row.SkillClass); tint < NamePlateTints.size()) {
-        card.Get<Image>("Bg2/Detail/Desc1Bg")->SetColor(NamePlateTints[tint]);
-    }
-
-    const std::array descriptions{&row.Desc, &row.Desc2, &row.Desc3};
-    const int stars = skill.Star() <= std::ssize(descriptions) ? skill.Star() : 0;
-    for (int star = 1; star <= std::ssize(descriptions); ++star) {
-        card.Get(fmt::format("Bg1/StarGroup/Star{0}Bg/Star{0}", star))->SetActive(star <= stars);
-    }
-    if (stars > 0) {
-        card.Get<Text>("Bg2/Detail/Desc2")->SetText(*descriptions.at(stars - 1));
+    TechniqueDisplay::TintBySchool(row.SkillClass, *card.Get<Image>("Bg2/Detail/Desc1Bg"));
+    card.Get<Text>("Bg2/Detail/Desc2")->SetText(TechniqueDisplay::DescriptionAt(row, skill.Star()));
+    for (int star = 1; const auto& slot : card.Get("Bg1/StarGroup")->Children()) {
+        slot->Child(0)->SetActive(star++ <= skill.Star());
     }
 }
 
@@ -86,7 +72,7 @@ void GongFaSelectView::FillTreasure(const std::vector<Skill>& skills, bool isNee
             }
         });
         if (isNeedEffect) {
-            Tweens::Value(card, 0, -360, CardSpinSeconds, [card](float degrees) { card->SetFlip(degrees); });
+            SpinCard(*card);
         }
     }
 }

@@ -91,10 +91,8 @@ void HeavenMainView::ShowPrice(const AgainAttr& upgrade) {
     _controller->BottomZhenYuanText->SetText(std::to_string(soul));
     _controller->BottomZhenYuanText->SetColor(isAffordable ? SoulSuffices : Lacking);
     _controller->ConSumNumText->SetText(fmt::format("/{}", upgrade.ConsumZhenYuanNum));
-    SpriteHelper::SetSprite(SpriteHelper::CommonAtlas,
-                            isAffordable && !upgrade.IsManJi ? SpriteHelper::GoldButton
-                                                             : SpriteHelper::GreyButton,
-                            _controller->TiShengButton->Object().Get<Image>());
+    SpriteHelper::SetButtonLook(isAffordable && !upgrade.IsManJi,
+                                _controller->TiShengButton->Object().Get<Image>());
 }
 
 void HeavenMainView::ShowAdOffer() {

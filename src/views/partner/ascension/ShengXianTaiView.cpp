@@ -60,8 +60,7 @@ void ShengXianTaiView::ShowDemands(const cfg::DuJie::LevelCfg& next) {
     _controller->TextEnergy->SetColor(rules->EnergyIsEnough() ? caption : EnergyShort);
     _controller->TextConfirmDes->SetColor(caption);
     _controller->ButtonConfirm->SetInteractable(isAllowed);
-    SpriteHelper::SetSprite(SpriteHelper::CommonAtlas, isAllowed ? "Ty_Anniu_1_1" : "Ty_Anniu_1_5",
-                            _controller->ConfirmIcon);
+    SpriteHelper::SetButtonLook(isAllowed, _controller->ConfirmIcon);
 }
 
 void ShengXianTaiView::BeginTribulation() {

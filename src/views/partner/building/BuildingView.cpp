@@ -16,7 +16,7 @@
 #include "game/world/WorldModel.h"
 #include "views/adventure/dungeon/DungeonView.h"
 #include "views/adventure/dungeon/EnterMiJingView.h"
-#include "views/common/SpriteHelper.h"
+#include "views/common/RoleDisplay.h"
 #include "views/home/main/MainView.h"
 #include "views/partner/ascension/ShengXianTaiView.h"
 #include "views/partner/plot/PlotView.h"
@@ -173,10 +173,8 @@ void BuildingView::AddPartner(const PartnerPtr& partner) {
     const auto cell = Instantiate(_controller->ItemPartner, _controller->Partners);
     cell->Get<Text>("Name/Text")->SetText(partner->Name);
     cell->Get<Text>("FavoriteLevel/Text")->SetText(std::to_string(partner->FavoriteLevel));
-    SpriteHelper::SetSprite(SpriteHelper::PartnerIcon, partner->GetIcon(), cell->Get<Image>("IconBg/Image"));
-    cell->Get<Image>("Favorite/FavoriteV")
-        ->SetFillAmount(static_cast<float>(partner->Favorite) /
-                        static_cast<float>(partner->NextFavoriteXp()));
+    RoleDisplay::SetPortrait(*partner, cell->Get<Image>("IconBg/Image"));
+    cell->Get<Image>("Favorite/FavoriteV")->SetFillAmount(RoleDisplay::FavourOf(*partner).Share);
     cell->Get<Button>("IconBg")->OnClick.Set(
         [this, partner] { SendCommand<StartPartnerPlotCommand>(partner); });
 }

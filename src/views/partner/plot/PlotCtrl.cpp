@@ -11,9 +11,10 @@
 #include "game/roles/MainCharacterModel.h"
 #include "game/roles/MainRole.h"
 #include "game/world/WorldModel.h"
-#include "platform/core/Numbers.h"
 #include "platform/widgets/Text.h"
+#include "views/common/Phrases.h"
 #include "views/common/SpriteHelper.h"
+#include "views/common/StoryTerms.h"
 
 #include <array>
 
@@ -26,16 +27,12 @@ namespace {
 
 constexpr std::array SeasonScenes{"Winter", "Spring", "Summer", "Autumn"};
 
-const char* ChoiceColor(bool withinReach) {
-    return withinReach ? "#364059" : "#FF4342";
-}
-
-void ShowChoiceCost(SceneObject& entry, std::string_view icon, int price, int owned) {
+void ShowChoiceCost(SceneObject& entry, const StoryPrice& price) {
     entry.Get("Content/Res")->SetActive(true);
-    SpriteHelper::SetSprite(SpriteHelper::IconAtlas, icon, entry.Get<Image>("Content/Res/Icon"));
+    SpriteHelper::SetSprite(SpriteHelper::IconAtlas, price.Icon, entry.Get<Image>("Content/Res/Icon"));
     const auto number = entry.Get<Text>("Content/Res/Num");
-    number->SetText(std::to_string(price));
-    number->SetColor(Color::Parse(ChoiceColor(owned >= price)).value());
+    number->SetText(std::to_string(price.Num));
+    number->SetColor(Color::Parse(TermColor(price.IsAffordable)).value());
 }
 
 } // namespace
@@ -69,14 +66,7 @@ std::string PlotCtrl::GetSelectCondition(int /*plotChildId*/, int currPlotNum) {
     if (node.EventType() != PlotEvent::SelectByAttr || currPlotNum != 0 || !need) {
         return {};
     }
-    const float value =
-        Architecture->GetModel<MainCharacterModel>()->MainRole().GetFinalRoleAttrValue(need->Type);
-    return fmt::format("（<color={}>{}：{}</color>）", ChoiceColor(value >= need->Value),
-                       GetAttrName(need->Type), NumberText(need->Value));
-}
-
-std::string PlotCtrl::GetAttrName(AttrType type) {
-    return Config().Attr.GetByKey(type)->Name;
+    return NeedText(Architecture->GetModel<MainCharacterModel>()->MainRole(), need->Type, need->Value);
 }
 
 std::optional<PlotData> WorldPlotCtrl::SelectAB(int id) {
@@ -92,7 +82,7 @@ const IPlotNode* WorldPlotCtrl::GetCurrentPlotNode() {
 }
 
 std::string WorldPlotCtrl::GetTitle() {
-    return fmt::format("第{}年", Architecture->GetModel<WorldModel>()->Year());
+    return YearText(Architecture->GetModel<WorldModel>()->Year());
 }
 
 std::string WorldPlotCtrl::GetScene() {
@@ -140,14 +130,9 @@ void PartnerPlotCtrl::SetCost(SceneObject& entry, int selectId) {
     if (GetCurrentPlotNode()->EventType() != PlotEvent::SelectA) {
         return;
     }
-    // An entry has room for one cost, so the last one stands.
-    const ResModel& res = *Architecture->GetModel<ResModel>();
-    for (const auto& cost : Config().PlotPartner[selectId].Cost) {
-        if (const auto* energy = cost->As<cfg::Plots::CostEnergy>()) {
-            ShowChoiceCost(entry, "Huobi_1004", energy->Num, res.Energy.Value);
-        } else if (const auto* stone = cost->As<cfg::Plots::CostStone>()) {
-            ShowChoiceCost(entry, "Huobi_1003", stone->Num, res.Stone.Value);
-        }
+    const auto prices = PricesOf(Config().PlotPartner[selectId].Cost, *Architecture->GetModel<ResModel>());
+    if (!prices.empty()) {
+        ShowChoiceCost(entry, prices.back());
     }
 }
 

@@ -62,8 +62,6 @@ public:
     std::string GetSelectCondition(int plotChildId, int currPlotNum);
     virtual void SetCost(SceneObject& /*entry*/, int /*selectId*/) {}
 
-    static std::string GetAttrName(cfg::Role::AttrType type);
-
     // Set by the dialog when it shows.
     Velk::IArchitecture* Architecture = nullptr;
 

@@ -1,7 +1,7 @@
 #include "views/partner/popups/BloodItemInfo.h"
 
 #include "config/ConfigManager.h"
-#include "views/common/SpriteHelper.h"
+#include "views/common/BloodPlate.h"
 
 namespace Qingya::View {
 
@@ -13,17 +13,8 @@ void BloodItemInfo::UpdateBloodInfo(int id) {
     Des->SetText(row.Desc);
 }
 
-std::string_view BloodItemInfo::GetBloodBgByQuality(cfg::TypeQuality quality) {
-    switch (quality) {
-    case cfg::TypeQuality::B:
-        return "Denglu_Xuemai_Di_1_1";
-    case cfg::TypeQuality::A:
-        return "Denglu_Xuemai_Di_2_1";
-    case cfg::TypeQuality::S:
-        return "Denglu_Xuemai_Di_3_1";
-    default:
-        return "Denglu_Xuemai_Di_4_1";
-    }
+std::string BloodItemInfo::GetBloodBgByQuality(cfg::TypeQuality quality) {
+    return BloodPlateOf(quality == cfg::TypeQuality::NU ? cfg::TypeQuality::SS : quality);
 }
 
 } // namespace Qingya::View

@@ -3,7 +3,7 @@
 #include "config/Enums.h"
 #include "platform/widgets/Widgets.h"
 
-#include <string_view>
+#include <string>
 
 namespace Qingya::View {
 
@@ -13,7 +13,7 @@ public:
     void UpdateBloodInfo(int id);
 
     // The sprite of the plate under a bloodline's name.
-    static std::string_view GetBloodBgByQuality(cfg::TypeQuality quality);
+    static std::string GetBloodBgByQuality(cfg::TypeQuality quality);
 
     Handle<Image> BloodBg = Bind("BloodName");
     Handle<Image> BloodName = Bind("BloodName/Text");

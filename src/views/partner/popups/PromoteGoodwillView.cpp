@@ -3,7 +3,7 @@
 #include "config/ConfigManager.h"
 #include "framework/extensions/TransformExtension.h"
 #include "platform/core/Numbers.h"
-#include "views/common/SpriteHelper.h"
+#include "views/common/RoleDisplay.h"
 #include "views/partner/popups/BloodItemInfo.h"
 #include "views/partner/sheet/GongFaItem.h"
 
@@ -27,11 +27,10 @@ void PromoteGoodwillView::OnShow() {
 }
 
 void PromoteGoodwillView::ShowStanding(const Partner& partner) {
-    SpriteHelper::SetSprite(partner.AtlasName(), partner.KeyName(), _controller->PartnerIcon);
+    RoleDisplay::SetPortrait(partner, _controller->PartnerIcon);
     _controller->PartnerName->SetText(partner.Name);
     _controller->FavoriteLevel->SetText(std::to_string(partner.FavoriteLevel));
-    _controller->FavoriteProgress->SetFillAmount(static_cast<float>(partner.Favorite) /
-                                                 static_cast<float>(partner.NextFavoriteXp()));
+    _controller->FavoriteProgress->SetFillAmount(RoleDisplay::FavourOf(partner).Share);
 
     const auto whole = [&](AttrType type) {
         return std::to_string(ToInt(partner.GetFinalRoleAttrValue(type)));

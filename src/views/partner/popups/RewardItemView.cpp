@@ -39,8 +39,7 @@ void RewardItemView::OnShow() {
 
 Handle<SceneObject> RewardItemView::AddCell(const cfg::Items::ItemCfg& item, int count, Action<> onTap) {
     const auto cell = Instantiate(_controller->ItemPrefab, _controller->ItemGroup);
-    ItemDisplay::SetFrameIfAny(item, cell->Get<Image>());
-    ItemDisplay::SetIcon(item, cell->Get<Image>("Icon"));
+    ItemDisplay::ShowItem(item, cell->Get<Image>(), cell->Get<Image>("Icon"));
     cell->Get<Text>("Num")->SetText(std::to_string(count));
 
     const auto button = cell->Get<Button>();

@@ -1,6 +1,7 @@
 #include "views/partner/secret_place/TreasureTips.h"
 
 #include "config/ConfigManager.h"
+#include "game/treasures/TreasureSystem.h"
 #include "views/common/SpriteHelper.h"
 #include "views/partner/sheet/ItemDisplay.h"
 
@@ -15,7 +16,13 @@ void TreasureTips::UpdateTreasureInfo(int id) {
     const auto& item = Config().Item.Get(treasure.ItemID);
     SetFrame(item.Quality, TreasureBg);
     ItemDisplay::SetIcon(item, TreasureIcon);
-    ItemDisplay::DescribeTreasure(treasure, *TextName, *TextQuality, *TextDes);
+
+    const Color color = GameLogic::TreasureSystem::GetWihtePanelColor(item.Quality);
+    TextName->SetText(item.Name);
+    TextName->SetColor(color);
+    TextQuality->SetText("【" + treasure.QulityName + "】");
+    TextQuality->SetColor(color);
+    TextDes->SetText(item.Desc);
 }
 
 void TreasureTips::SetFrame(cfg::Items::EQuality quality, const Handle<Image>& frame) {

@@ -6,7 +6,7 @@
 namespace Qingya::View {
 
 // Describes a treasure, owned or not, on a TreasureTips item. Its owner shows it, and a tap hides it.
-class TreasureTips final : public Component {
+class TreasureTips : public Component {
 public:
     void UpdateTreasureInfo(int id);
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "config/bloods/Blood.h"
-#include "views/common/GameView.h"
+#include "platform/widgets/Widgets.h"
 
 #include <vector>
 
 namespace Qingya::View {
 
 // A character's bloodlines, one BloodEntry each.
-class BloodItemSet final : public GameWidget {
+class BloodItemSet final : public Component {
 public:
     void SetBlood(const std::vector<int>& bloods);
 
@@ -17,7 +17,6 @@ public:
 
 private:
     static void ShowBlood(SceneObject& item, const cfg::Bloods::BloodCfg& b);
-    Task<> SetSpine(Handle<SkeletonGraphic> spine);
 };
 
 } // namespace Qingya::View

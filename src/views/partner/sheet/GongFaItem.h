@@ -8,9 +8,6 @@
 
 namespace Qingya::View {
 
-// Lights as many of the slots as there are stars, and puts out the rest.
-void ShowStars(const std::vector<Handle<Image>>& slots, int stars);
-
 // A learnt technique with its stars, on a GongFaCell. A tap opens its description.
 class GongFaItem final : public Component {
 public:

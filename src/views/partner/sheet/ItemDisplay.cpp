@@ -1,7 +1,6 @@
 #include "views/partner/sheet/ItemDisplay.h"
 
 #include "config/ConfigManager.h"
-#include "game/treasures/TreasureSystem.h"
 #include "views/common/SpriteHelper.h"
 
 #include <algorithm>
@@ -29,26 +28,14 @@ void SetIcon(const ItemCfg& item, const Handle<Image>& icon) {
     SpriteHelper::SetSprite(item.AltasName, item.Icon, icon);
 }
 
-void SetFrameIfAny(const ItemCfg& item, const Handle<Image>& frame) {
-    if (item.Quality != EQuality::WHITE) {
-        SpriteHelper::SetQualityBg(item.Quality, frame);
-    }
+void ShowItem(const ItemCfg& item, const Handle<Image>& frame, const Handle<Image>& icon) {
+    SpriteHelper::SetQualityBg(item.Quality, frame);
+    SetIcon(item, icon);
 }
 
 void FillCell(SceneObject& cell, const ItemCfg& item) {
-    SetFrameIfAny(item, cell.Get<Image>());
-    SetIcon(item, cell.Get<Image>("Icon"));
+    ShowItem(item, cell.Get<Image>(), cell.Get<Image>("Icon"));
     cell.Get("Icon/LightSpine")->SetActive(Glows(item));
-}
-
-void DescribeTreasure(const cfg::Items::TreasureCfg& treasure, Text& name, Text& quality, Text& description) {
-    const ItemCfg& item = *treasure.ItemID_Ref;
-    const Color color = GameLogic::TreasureSystem::GetWihtePanelColor(item.Quality);
-    name.SetText(item.Name);
-    name.SetColor(color);
-    quality.SetText("【" + treasure.QulityName + "】");
-    quality.SetColor(color);
-    description.SetText(item.Desc);
 }
 
 } // namespace Qingya::View::ItemDisplay

@@ -19,12 +19,9 @@ std::vector<GameLogic::EquipPtr> SortedByQuality(std::vector<GameLogic::EquipPtr
 bool Glows(const ItemCfg& item);
 
 void SetIcon(const ItemCfg& item, const Handle<Image>& icon);
-// An item without a frame of its own leaves the image as it is.
-void SetFrameIfAny(const ItemCfg& item, const Handle<Image>& frame);
+// The picture in the frame of its quality.
+void ShowItem(const ItemCfg& item, const Handle<Image>& frame, const Handle<Image>& icon);
 // The frame, picture and light of a fresh ItemCell.
 void FillCell(SceneObject& cell, const ItemCfg& item);
-
-// The texts of a treasure's tips, coloured for paper.
-void DescribeTreasure(const cfg::Items::TreasureCfg& treasure, Text& name, Text& quality, Text& description);
 
 } // namespace Qingya::View::ItemDisplay

@@ -6,20 +6,14 @@
 namespace Qingya::View {
 
 void ItemHandler::BaseUpdata(const cfg::Items::ItemCfg& itemCfg) {
-    SpriteHelper::SetQualityBg(itemCfg.Quality, BG);
-    ItemDisplay::SetIcon(itemCfg, icon);
+    ItemDisplay::ShowItem(itemCfg, BG, icon);
     SetActive(true);
-}
-
-void TipsHandler::Awake() {
-    bg->OnClick.Set([this] { SetActive(false); });
 }
 
 void TipsHandler::ShowContent(const GameLogic::Treasure& t) {
     const auto& row = t.GetTreasureCfg();
-    SpriteHelper::SetQualityBg(row.ItemID_Ref->Quality, BGicon);
-    ItemDisplay::SetIcon(*row.ItemID_Ref, Icon);
-    ItemDisplay::DescribeTreasure(row, *Name, *Qulity, *Desc);
+    UpdateTreasureInfo(row.ID);
+    SpriteHelper::SetQualityBg(row.ItemID_Ref->Quality, TreasureBg);
     SetActive(true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/treasures/Treasure.h"
 #include "platform/widgets/Widgets.h"
+#include "views/partner/secret_place/TreasureTips.h"
 
 #include <optional>
 
@@ -18,20 +19,10 @@ public:
     Handle<Image> icon = Bind("Icon");
 };
 
-// Describes an owned treasure, on a TreasureTips item. A tap hides it.
-class TipsHandler final : public Component {
+// The tips of an owned treasure, which show themselves and frame every quality.
+class TipsHandler final : public TreasureTips {
 public:
     void ShowContent(const GameLogic::Treasure& t);
-
-    Handle<Image> BGicon = Bind("Tip/Frame");
-    Handle<Image> Icon = Bind("Tip/Frame/Icon");
-    Handle<Text> Name = Bind("Tip/Name");
-    Handle<Text> Qulity = Bind("Tip/Quality");
-    Handle<Text> Desc = Bind("Tip/Desc");
-    Handle<Button> bg = Bind();
-
-private:
-    void Awake() override;
 };
 
 // The cell of an owned treasure. A tap opens its tips.

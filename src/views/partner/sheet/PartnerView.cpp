@@ -38,16 +38,6 @@ void SwitchOnAndNotify(Toggle& tab) {
     }
 }
 
-void ShowSheetPortrait(const Role& role, const Handle<Image>& image) {
-    const auto* partner = dynamic_cast<const Partner*>(&role);
-    SpriteHelper::SetSprite(partner ? partner->AtlasName() : SpriteHelper::PartnerIcon, role.GetIcon(),
-                            image);
-}
-
-float BarShare(int part, int whole, float withoutWhole) {
-    return whole != 0 ? static_cast<float>(part) / static_cast<float>(whole) : withoutWhole;
-}
-
 } // namespace
 
 void PartnerView::OnCreate() {
@@ -133,7 +123,7 @@ Handle<SceneObject> PartnerView::AddAttrRow(const cfg::Role::AttrCfg& attr,
 Handle<SceneObject> PartnerView::AddRoleEntry(const RolePtr& role, const Handle<SceneObject>& original) {
     const auto entry = Instantiate(original, _controller->Roles);
     entry->Get<Text>("Name/Text")->SetText(role->Name);
-    ShowSheetPortrait(*role, entry->Get<Image>("HeadIcon"));
+    RoleDisplay::SetPortrait(*role, entry->Get<Image>("HeadIcon"));
     entry->Get<Toggle>()->OnValueChanged.Set([this, role, marker = entry->Get("Select")](bool on) {
         marker->SetActive(on);
         if (on) {
@@ -145,7 +135,7 @@ Handle<SceneObject> PartnerView::AddRoleEntry(const RolePtr& role, const Handle<
 
 void PartnerView::OnSelectRole(RolePtr role) {
     _selectRole = std::move(role);
-    ShowSheetPortrait(*_selectRole, _controller->RoleIcon);
+    RoleDisplay::SetPortrait(*_selectRole, _controller->RoleIcon);
     _controller->RoleName->SetText(_selectRole->Name);
     if (const auto* partner = dynamic_cast<const Partner*>(_selectRole.get())) {
         SetParmShow(*partner);
@@ -164,23 +154,18 @@ void PartnerView::OnSelectRole(RolePtr role) {
 }
 
 void PartnerView::SetParmShow(const MainRole& role) {
-    const int needed = role.GetNexLvXp();
-    ShowBarOfPartner(false);
     _controller->XpBarLevel->SetText(std::to_string(role.Level));
-    _controller->XpBarExp->SetText(role.Xp == MainRole::NoMoreXp ? "经验已满"
-                                                                 : fmt::format("{}/{}", role.Xp, needed));
-    _controller->BarSlider->SetValue(BarShare(role.Xp, needed, 0));
+    ShowBar(RoleDisplay::ExperienceOf(role), false);
 }
 
 void PartnerView::SetParmShow(const Partner& role) {
-    const int needed = role.NextFavoriteXp();
-    ShowBarOfPartner(true);
     _controller->FaBarLevel->SetText(std::to_string(role.FavoriteLevel));
-    _controller->XpBarExp->SetText(needed == 1 ? "好感已满" : fmt::format("{}/{}", role.Favorite, needed));
-    _controller->BarSlider->SetValue(BarShare(role.Favorite, needed, 1));
+    ShowBar(RoleDisplay::FavourOf(role), true);
 }
 
-void PartnerView::ShowBarOfPartner(bool partner) {
+void PartnerView::ShowBar(const RoleDisplay::LevelProgress& progress, bool partner) {
+    _controller->XpBarExp->SetText(progress.Text);
+    _controller->BarSlider->SetValue(progress.Share);
     _controller->BarImage->SetActive(!partner);
     _controller->BarXpFillImage->SetActive(!partner);
     _controller->BarFaImage->SetActive(partner);
@@ -201,8 +186,7 @@ void PartnerView::ShowEquipment() {
         row->Get("IconHead")->SetActive(equip != nullptr);
         if (equip) {
             const auto& item = ItemDisplay::ItemOf(*equip);
-            SpriteHelper::SetQualityBg(item.Quality, row->Get<Image>("Icon"));
-            ItemDisplay::SetIcon(item, row->Get<Image>("IconHead"));
+            ItemDisplay::ShowItem(item, row->Get<Image>("Icon"), row->Get<Image>("IconHead"));
             row->Get("LightSpine")->SetActive(ItemDisplay::Glows(item));
             button->OnClick.Set([this, equip] { OpenTips(equip, false); });
         } else {
@@ -292,8 +276,7 @@ void PartnerView::OpenTips(const EquipPtr& equip, bool isPackage) {
 }
 
 Handle<EquipTip> PartnerView::CreateEquipTip() {
-    return Instantiate(_controller->EquipItemTip, _controller->EquipTips)
-        ->AddComponent<EquipTip>(_controller->EquipItemTipAttr);
+    return Instantiate(_controller->EquipItemTip, _controller->EquipTips)->Get<EquipTip>();
 }
 
 template <class Command>

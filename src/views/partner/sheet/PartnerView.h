@@ -2,6 +2,7 @@
 
 #include "game/roles/Role.h"
 #include "views/common/GameView.h"
+#include "views/common/RoleDisplay.h"
 #include "views/partner/sheet/PartnerViewController.h"
 
 namespace Qingya::GameLogic {
@@ -42,7 +43,7 @@ private:
     // The character shown.
     void SetParmShow(const MainRole& role);
     void SetParmShow(const Partner& role);
-    void ShowBarOfPartner(bool partner);
+    void ShowBar(const RoleDisplay::LevelProgress& progress, bool partner);
     void ShowAttrValues();
     void ShowEquipment();
 

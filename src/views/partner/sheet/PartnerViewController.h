@@ -66,7 +66,6 @@ struct PartnerViewController final : Velk::UIController {
     Handle<Button> BtnHideTips = Bind("Tips/EquipTips");
     Handle<SceneObject> EquipTips = Bind("Tips/EquipTips/Panels");
     Handle<SceneObject> EquipItemTip = Bind("EquipItemTip");
-    Handle<SceneObject> EquipItemTipAttr = Bind("EquipItemTipAttr");
     Handle<TipsHandler> FabaoTips = Bind("FabaoTips");
 };
 

@@ -15,9 +15,10 @@
 #include "game/roles/MainCharacterModel.h"
 #include "game/roles/MainRole.h"
 #include "game/world/WorldModel.h"
-#include "platform/core/Numbers.h"
 #include "views/adventure/dungeon/DungeonView.h"
+#include "views/common/Phrases.h"
 #include "views/common/SpriteHelper.h"
+#include "views/common/StoryTerms.h"
 #include "views/partner/building/BuildingView.h"
 #include "views/partner/plot/PlotView.h"
 #include "views/partner/popups/SaoDangItemView.h"
@@ -32,34 +33,10 @@ using cfg::Plots::PlotBuildingCfg;
 constexpr Color AffordableColor = Color::FromRgb(0x354159);
 constexpr Color UnaffordableColor = Color::FromRgb(0xFE4343);
 
-// One cost of a story, against what the player has.
-struct PlotPrice {
-    std::string_view Icon;
-    int Num = 0;
-    bool IsAffordable = false;
-    const char* Refusal = nullptr;
-};
-
-std::vector<PlotPrice> PricesOf(const PlotBuildingCfg& plot, const ResModel& res) {
-    std::vector<PlotPrice> prices;
-    for (const auto& cost : plot.Cost) {
-        if (const auto* energy = cost->As<cfg::Plots::CostEnergy>()) {
-            prices.push_back({"Huobi_1004", energy->Num, res.Energy.Value >= energy->Num, "体力不足"});
-        } else if (const auto* stones = cost->As<cfg::Plots::CostStone>()) {
-            prices.push_back({"Huobi_1003", stones->Num, res.Stone.Value >= stones->Num, "灵石不足"});
-        }
-    }
-    return prices;
-}
-
 void ShowRowCost(SceneObject& row, int amount, bool isAffordable) {
     const auto text = row.Get<Text>("Task/Res/Text");
     text->SetText(std::to_string(amount));
     text->SetColor(isAffordable ? AffordableColor : UnaffordableColor);
-}
-
-bool MeetsNeed(const MainRole& role, const CondAttr& need) {
-    return role.GetFinalRoleAttrValue(need.Type) >= need.Value;
 }
 
 // The kind of the first reward that has a name; items stay a surprise.
@@ -81,8 +58,7 @@ std::optional<std::string> GetRewardName(const PlotBuildingCfg& plot, const Main
 std::string GetCandAttrDes(const PlotBuildingCfg& plot, const MainRole& role) {
     for (const auto& cond : plot.Conds) {
         if (const auto* need = cond->As<CondAttr>()) {
-            return fmt::format("（<color={}>{}：{}</color>）", MeetsNeed(role, *need) ? "#364059" : "#FF4342",
-                               role.GetAttrName(need->Type), NumberText(need->Value));
+            return NeedText(role, need->Type, need->Value);
         }
     }
     return {};
@@ -91,13 +67,14 @@ std::string GetCandAttrDes(const PlotBuildingCfg& plot, const MainRole& role) {
 // Why the story cannot be started, if it cannot.
 std::optional<std::string> GetToastDesc(const PlotBuildingCfg& plot, const MainRole& role,
                                         const ResModel& res) {
-    for (const PlotPrice& price : PricesOf(plot, res)) {
+    for (const StoryPrice& price : PricesOf(plot.Cost, res)) {
         if (!price.IsAffordable) {
-            return price.Refusal;
+            return fmt::format("{}不足", price.Currency);
         }
     }
     for (const auto& cond : plot.Conds) {
-        if (const auto* need = cond->As<CondAttr>(); need && !MeetsNeed(role, *need)) {
+        if (const auto* need = cond->As<CondAttr>();
+            need && role.GetFinalRoleAttrValue(need->Type) < need->Value) {
             return role.GetAttrName(need->Type) + "不足";
         }
     }
@@ -171,8 +148,7 @@ void SubBuildingView::AddPlot(const PlotRow& plot) {
     row->Get("Reward")->SetActive(reward.has_value());
     row->Get<Text>("Reward/Text")->SetText(reward.value_or(""));
 
-    // There is room for one cost: the last.
-    const auto prices = PricesOf(plot, *GetModel<ResModel>());
+    const auto prices = PricesOf(plot.Cost, *GetModel<ResModel>());
     row->Get("Task/Res")->SetActive(!prices.empty());
     if (!prices.empty()) {
         SpriteHelper::SetSprite(SpriteHelper::IconAtlas, prices.back().Icon,
@@ -215,7 +191,7 @@ bool SubBuildingView::IsTowerUsed(const DungeonRow& dungeon) {
 // Tells the player why not, if it does not.
 bool SubBuildingView::Admits(const DungeonRow& dungeon, const char* tooTired) {
     if (IsTowerUsed(dungeon)) {
-        UI().ShowToast("轮回塔一年只能挑战一次！");
+        UI().ShowToast(TowerUsedToast);
         return false;
     }
     if (GetModel<ResModel>()->Energy.Value < dungeon.EneryCost) {

@@ -1,14 +1,14 @@
 #include "views/partner/team/PartnerTeamListAdapter.h"
 
 #include "game/team/TeamViewModel.h"
-#include "views/common/SpriteHelper.h"
+#include "views/common/RoleDisplay.h"
 #include "views/partner/team/TeamView.h"
 
 namespace Qingya::View {
 
 void ItemPartnerHandler::RefreshShow(const PartnerPtr& partner) {
     selected->SetActive(GetModel<TeamViewModel>()->AllChcek(partner) != TeamViewModel::NoSlot);
-    SpriteHelper::SetSprite(partner->AtlasName(), partner->KeyName(), headIcon);
+    RoleDisplay::SetPortrait(*partner, headIcon);
     Name->SetText(partner->Name);
     FavorLevel->SetText(std::to_string(partner->FavoriteLevel));
 

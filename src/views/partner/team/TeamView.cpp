@@ -5,7 +5,7 @@
 #include "game/roles/MainCharacterModel.h"
 #include "game/team/Commands.h"
 #include "game/team/TeamViewModel.h"
-#include "views/common/SpriteHelper.h"
+#include "views/common/RoleDisplay.h"
 
 #include <algorithm>
 
@@ -37,7 +37,7 @@ void TeamView::GetTeam() {
 
 void TeamView::ShowMainHead() {
     const MainRole& role = GetModel<MainCharacterModel>()->MainRole();
-    SpriteHelper::SetSprite(SpriteHelper::PartnerIcon, role.GetIcon(), _controller->MainRoleHead);
+    RoleDisplay::SetPortrait(role, _controller->MainRoleHead);
     _controller->MainRoleName->SetText(role.Name);
 }
 
@@ -53,7 +53,7 @@ void TeamView::SetTeamBat() {
         const auto head = _controller->TeamPosition.at(slot++)->Object().Get("HeadIcon");
         head->SetActive(partner != nullptr);
         if (partner) {
-            SpriteHelper::SetSprite(partner->AtlasName(), partner->KeyName(), head->Get<Image>());
+            RoleDisplay::SetPortrait(*partner, head->Get<Image>());
             head->Get<Text>("Name")->SetText(partner->Name);
         }
     }

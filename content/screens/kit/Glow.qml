@@ -1,0 +1,8 @@
+import QtQuick
+
+// A soft light behind a picture or a heading.
+Picture {
+    height: width
+    color: Theme.gold
+    sprite: "Kit[Glow]"
+}
