@@ -10,7 +10,8 @@ namespace Qingya::Testing {
 // or a template is a logged error and so fails the test.
 class TestWindow : public VirtualWindow {
 public:
-    explicit TestWindow(VirtualApplication& application, Vec2 size = DefaultSize()) : VirtualWindow(application, size) {}
+    explicit TestWindow(VirtualApplication& application, Vec2 size = DefaultSize())
+        : VirtualWindow(application, size) {}
     // 540 x 1080, unless the environment's QINGYA_WINDOW gives another, such as 608x1080.
     static Vec2 DefaultSize();
 
