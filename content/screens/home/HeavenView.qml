@@ -23,14 +23,16 @@ View {
         }
     }
     Stage {
+        Card { anchors.fill: farewell; opacity: 0.9 }
         Label {
-            y: rewards.y - 168
-            width: parent.width
+            id: farewell
+            x: 120
+            y: rewards.y - height - Theme.gap
+            width: 840
+            height: 180
             centered: true
             lineHeight: 1.2
             size: 46
-            style: Text.Outline
-            styleColor: Theme.ink
             text: "风把书吹回了第一页。\n写下的年月，来世都还算数。"
         }
         Row {
