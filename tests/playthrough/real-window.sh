@@ -6,6 +6,9 @@ set -euo pipefail
 program=$1
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME XDG_RUNTIME_DIR=$XDG_DATA_HOME QT_QPA_PLATFORM=xcb ALSOFT_DRIVERS=null
+# The GL driver is unloaded before a sanitized build's leak check runs, so what the driver keeps has no name
+# that a suppression could match. The offscreen runs check the game's own memory.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 data=$XDG_DATA_HOME/qingya
 life=$data/UserData/GlobalStorageSaveData
 game=
