@@ -43,12 +43,16 @@ TEST_F(Tasks, AreDroppedWithTheirFramesWhenTheOwnerDiesMidWait) {
     EXPECT_EQ(notes.use_count(), 1);
 }
 
-TEST_F(Tasks, DelaysFollowTheTimeScaleUnlessInRealTime) {
+TEST_F(Tasks, DelaysFollowTheTimeScaleUnlessInRealTimeAndLapseWithTheirOwner) {
     App().SetTimeScale(2);
     After(App(), 1, [&] { notes->push_back("scaled"); });
     AfterRealTime(App(), 1, [&] { notes->push_back("real"); });
     After(App(), 0.1F, [&] { notes->push_back("stopped"); }).Stop();
-    app.Step(29);
+    auto owner = std::make_unique<Scribe>();
+    After(*owner, 0.1F, [&] { notes->push_back("orphaned"); });
+    app.Step();
+    owner.reset();
+    app.Step(28);
     EXPECT_TRUE(notes->empty());
     app.Step(30);
     EXPECT_THAT(*notes, ElementsAre("scaled"));
