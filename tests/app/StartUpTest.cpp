@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "framework/manager/audio/AudioManager.h"
 #include "game/helpers/SDKHelper.h"
 #include "game/helpers/StaticHelper.h"
 #include "platform/assets/AssetCatalog.h"
@@ -30,6 +31,10 @@ protected:
 TEST_F(StartUp, ReachesTheStartScreenWithTwoTapsAndThenWithNone) {
     LaunchForTheFirstTime();
     ASSERT_TRUE(ComesToShow("开始游戏"));
+    // The first screen's music starts although it is asked for before the sound has ever played.
+    const Velk::AudioManager& audio = *Velk::AudioManager::Instance();
+    ASSERT_TRUE(app.StepUntil([&] { return audio.IsMusicPlaying(); }, 2));
+    EXPECT_THAT(audio.CurrentBGMClip()->Name(), testing::HasSubstr("BGM_denglu"));
 
     app.Restart();
     window.Open();

@@ -29,6 +29,7 @@ protected:
 
 TEST_F(SpareLoaderWidgets, OnlyTheVisitorButtonLogsIn) {
     Show<Account>("Account")->CallBack = [this](const std::string& id, AuthSource) { heard.push_back(id); };
+    window.Shot("SpareAccount");
     window.Tap("WeChatLogin");
     window.Tap("VisitorLogin");
     EXPECT_THAT(heard, ElementsAre(""));
@@ -39,6 +40,7 @@ TEST_F(SpareLoaderWidgets, TheMessageHasOneButtonOrTwoAndItsCloseButtonConfirms)
     tips->onShow("", Noting("sure"), Noting("cancel"), "算了", " ");
     EXPECT_TRUE(window.Shows("无信息返回"));
     EXPECT_TRUE(window.Shows("确定"));
+    window.Shot("SpareTips");
     window.Tap("算了");
     EXPECT_FALSE(tips->Object().ActiveSelf());
 
@@ -53,6 +55,7 @@ TEST_F(SpareLoaderWidgets, TheMessageHasOneButtonOrTwoAndItsCloseButtonConfirms)
 
 TEST_F(SpareLoaderWidgets, ThePolicyShowsItsTextsAndTakesEitherAnswer) {
     Show<Policy>("Policy")->cb = Noting("agreed");
+    window.Shot("SparePolicy");
     for (const auto& [button, words] :
          {std::pair{"BtnUserAgreement", "无需注册"}, {"BtnPrivacyPolicy", "不连接网络"}}) {
         window.Tap(button);
@@ -78,6 +81,7 @@ TEST_F(SpareLoaderWidgets, TheFigureFollowsTheFillButStaysOnTheBar) {
     bar->SetFill(-0.1F, "地图");
     EXPECT_TRUE(window.Shows("资源加载中：地图"));
     app.Await(bar->UpdateLoadingTime());
+    window.Shot("SpareLoading");
     EXPECT_EQ(personX(), -512);
 
     bar->ShowFill(1.2F, "");
