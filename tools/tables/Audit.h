@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/Tables.h"
+#include "game/GameIds.h"
 
 #include <fmt/format.h>
 
@@ -8,9 +9,6 @@
 #include <set>
 
 namespace Qingya::cfg {
-
-// The demon dungeon whose boss ends the game.
-inline constexpr int LastDungeonId = 205;
 
 // The tables under review, and what has been found wrong with them.
 struct Audit {
@@ -50,7 +48,7 @@ struct Audit {
     static int RowCount(const auto& table) { return static_cast<int>(table.DataList().size()); }
 
     int LastYear() const {
-        const auto* last = Data.Dungeon.GetOrDefault(LastDungeonId);
+        const auto* last = Data.Dungeon.GetOrDefault(GameLogic::DungeonIds::TianMoJieSu);
         return last ? last->OpenYear : 0;
     }
 };

@@ -11,7 +11,6 @@ using Role::AttrType;
 
 constexpr std::size_t MaxStars = 3;
 constexpr int TechniquesOffered = 3;
-constexpr int FreezeBuffId = 2;
 // Three cards can be redrawn without repeating one, and a partner can be born with three.
 constexpr int StartingBloodlines = 6;
 constexpr int StartingCommonBloodlines = 3;
@@ -236,7 +235,7 @@ void AuditTechniques(Audit& audit) {
     const Tables& data = audit.Data;
     audit.Require(data.XinFa, XinFaIds::Initial);
     audit.Require(data.XinFa, XinFaIds::Sect);
-    audit.Require(data.Buff, FreezeBuffId);
+    audit.Require(data.Buff, BuffIds::Frozen);
 
     // The last level-up comes after all the others, which may have been spent on finishing techniques.
     const int mostFinished = (Audit::RowCount(data.MainRoleUpXp) - 2) / static_cast<int>(MaxStars);

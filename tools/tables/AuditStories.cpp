@@ -8,10 +8,8 @@ namespace Qingya::cfg {
 
 namespace {
 
+using namespace GameLogic;
 using namespace Plots;
-
-// The world plot that teaches the second heart method.
-constexpr int HeartMethodPlotId = 10103;
 
 // The steps of one table, linked as the story engine links them.
 template <class Step>
@@ -130,7 +128,7 @@ std::set<int> AuditPlotIds(Audit& audit) {
 void AuditWorldPlots(Audit& audit) {
     const auto& steps = audit.Data.PlotWorld.DataList();
     const auto graph = AuditSteps(audit, "PlotWorld", steps);
-    audit.Require(audit.Data.PlotWorld, HeartMethodPlotId);
+    audit.Require(audit.Data.PlotWorld, PlotIds::LearnSectXinFa);
     for (const PlotWorldCfg& step : steps) {
         for (const PlotWorldCfg* child : graph.Children(step)) {
             audit.Expect(child->Year == step.Year, "PlotWorld {} must carry the Year of its story",

@@ -4,11 +4,9 @@ namespace Qingya::cfg {
 
 namespace {
 
+using namespace GameLogic;
 using Buildings::BuildingType;
 
-constexpr int SectId = 1;
-constexpr int AscensionPlatformId = 105;
-constexpr int SecretPlaceId = 206;
 constexpr int MoveCost = 5; // the dialog has it in its text
 constexpr int LinesWithEnemies = 19;
 constexpr std::size_t EnemyPositions = 3;
@@ -22,12 +20,14 @@ constexpr int MostAdSoul = 6000;
 
 void AuditBuildings(Audit& audit) {
     const Tables& data = audit.Data;
-    const auto* sect = audit.Require(data.Building, SectId);
-    const auto* platform = audit.Require(data.SubBuilding, AscensionPlatformId);
+    const auto* sect = audit.Require(data.Building, BuildingIds::ZongMen);
+    const auto* platform = audit.Require(data.SubBuilding, SubBuildingIds::ShengXianTai);
     // The red dot of a tribulation is found by these names.
-    audit.Expect(!sect || !platform ||
-                     (sect->Name == "宗门" && platform->Name == "升仙台" && platform->Partent == SectId),
-                 "Building {} must be 宗门, with SubBuilding {} 升仙台", SectId, AscensionPlatformId);
+    audit.Expect(
+        !sect || !platform ||
+            (sect->Name == "宗门" && platform->Name == "升仙台" && platform->Partent == BuildingIds::ZongMen),
+        "Building {} must be 宗门, with SubBuilding {} 升仙台", BuildingIds::ZongMen,
+        SubBuildingIds::ShengXianTai);
 
     for (const BuildingType type : {BuildingType::LIUDAO, BuildingType::TIANMO}) {
         audit.Expect(
@@ -60,7 +60,7 @@ void AuditBuildings(Audit& audit) {
 
 // A year in which the seal shows ends only when its demon is beaten.
 void AuditDemonYears(Audit& audit) {
-    audit.Require(audit.Data.Dungeon, LastDungeonId);
+    audit.Require(audit.Data.Dungeon, DungeonIds::TianMoJieSu);
     std::set<int> demonYears;
     for (const auto& dungeon : audit.Data.Dungeon.DataList()) {
         if (dungeon.DungeonType == Dungeons::DungeonType::TIANMO) {
@@ -103,7 +103,7 @@ void AuditSecretPlace(Audit& audit) {
                          "ScreatPlaceTreasurePool {}: there is no treasure {}", pool.OpenTimes, id);
         }
     }
-    const auto* place = audit.Require(data.SubBuilding, SecretPlaceId);
+    const auto* place = audit.Require(data.SubBuilding, SubBuildingIds::MiJing);
     if (!place) {
         return;
     }
