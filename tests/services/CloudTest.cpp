@@ -212,6 +212,17 @@ TEST_F(LocalBackendTest, TheUserSurvivesLostPreferencesAndIsAdFree) {
     EXPECT_EQ(app.Await(GetAllProducts({})).errorCode, ErrorCode::NotFound);
 }
 
+// The id that a visitor's account is made with says nothing about the machine.
+TEST_F(LocalBackendTest, TheDeviceIdIsRandomAndKeptBetweenRuns) {
+    const auto deviceId = [] { return Global<Kits>().Phone->DeviceId(); };
+    const std::string first = deviceId();
+    EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{32}"));
+    Restart();
+    EXPECT_EQ(deviceId(), first);
+    Prefs().DeleteAll();
+    EXPECT_NE(deviceId(), first);
+}
+
 TEST_F(LocalBackendTest, EachCodeOfTheNoticeWorksOnceAcrossRestarts) {
     const std::string notice = app.Await(GetNotice(GameChannel::None)).info.value().content;
     for (const auto& offer : std::vector(LocalBackendSetting::Instance().redeemCodes)) {

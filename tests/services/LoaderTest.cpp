@@ -48,10 +48,12 @@ TEST_F(LoaderTest, FirstLaunchTakesTwoTapsAndTheSecondNoneWithoutAnyNetwork) {
 
     launchAsShipped();
     ASSERT_TRUE(ComesToShow("入山之前"));
+    window.Shot("LoaderAgreement");
     window.Tap("同意");
     EXPECT_EQ(Preferences().GetInt("Velk.Agreement"), 1) << "is on the disk at once";
     ASSERT_TRUE(ComesToShow("游客登录"));
     EXPECT_FALSE(window.Find("BtnWechat"));
+    window.Shot("LoaderLogin");
     window.Tap("游客登录");
     ASSERT_TRUE(GetsIntoGame());
     const std::string login = Prefs().GetString("Velk.Login");
@@ -77,6 +79,7 @@ TEST_F(LoaderTest, NothingIsSentBeforeTheAgreementAndDecliningQuits) {
          {std::pair{"BtnUser", "无需注册"}, {"BtnPrivacy", "不连接网络"}, {"BtnAgeTips", "十二周岁"}}) {
         window.Tap(button);
         EXPECT_TRUE(window.Shows(words));
+        window.Shot(std::string("LoaderPage") + button);
         window.Tap("PageView/BtnOk");
         EXPECT_FALSE(window.Shows(words));
     }
@@ -93,6 +96,7 @@ TEST_F(LoaderTest, NetworkPopupGoesWhenTheNetworkComesBack) {
     cloud->Reach = NetworkReachability::NotReachable;
     LaunchLoggedIn();
     ASSERT_TRUE(ComesToShow("网络连接失败，请检查网络环境是否正常！"));
+    window.Shot("LoaderNetwork");
     window.Tap("重试");
     EXPECT_TRUE(window.Shows("网络连接失败"));
     EXPECT_THAT(cloud->Requests, IsEmpty());
@@ -109,6 +113,7 @@ TEST_F(LoaderTest, AnOptionalUpdateOpensItsLinkAndCanBeSkipped) {
         R"({"info":{"versionName":"9.0.0","url":"https://get.test/","content":" ","btnOkText":"\u3000"}})");
     LaunchLoggedIn();
     ASSERT_TRUE(ComesToShow("发现新版本，赶快下载吧！"));
+    window.Shot("LoaderUpdate");
     window.Tap("更新");
     EXPECT_THAT(cloud->Opened, ElementsAre("https://get.test/"));
     EXPECT_FALSE(GetsIntoGame());
@@ -274,6 +279,7 @@ TEST_F(LoaderTest, ThePercentageClimbsOnePointAFrameBeforeTheSceneIsActivated) {
     EXPECT_TRUE(window.Shows("初始化游戏中...57%"));
     EXPECT_FLOAT_EQ(window.Find("Slider")->Get<Slider>()->Value(), 0.57F);
     EXPECT_TRUE(window.Shows("当前不是生产环境"));
+    window.Shot("LoaderProgress");
     app.Step(43);
     EXPECT_FALSE(IsInGame());
     app.Step(2);
@@ -312,6 +318,7 @@ TEST_F(LoaderUpdateTest, ADownloadThatFailsAtTheVeryEndIsOfferedAgain) {
     cloud->Held.at(0)->Response = WebResponse::ConnectionFailure("cut");
     ASSERT_TRUE(ComesToShow("重试"));
     EXPECT_TRUE(window.Shows("退出游戏"));
+    window.Shot("LoaderRetry");
     app.TakeErrors();
 
     cloud->Respond("News.txt", WebResponse::Reply(200, news));
