@@ -4,18 +4,32 @@
 #include <cstdlib>
 #include <new>
 
-// The address sanitizer brings allocation functions of its own, and they should stay in charge.
 #if defined(__SANITIZE_ADDRESS__)
-#define QINGYA_COUNTS_ALLOCATIONS 0
+#define QINGYA_UNDER_ASAN 1
 #elif defined(__has_feature)
-#define QINGYA_COUNTS_ALLOCATIONS !__has_feature(address_sanitizer)
+#define QINGYA_UNDER_ASAN __has_feature(address_sanitizer)
 #else
-#define QINGYA_COUNTS_ALLOCATIONS 1
+#define QINGYA_UNDER_ASAN 0
 #endif
 
-#if QINGYA_COUNTS_ALLOCATIONS
 namespace {
 thread_local std::size_t allocationsSoFar = 0;
+}
+
+#if QINGYA_UNDER_ASAN
+#include <sanitizer/allocator_interface.h>
+
+// The address sanitizer keeps its own allocation functions, and tells its hooks of every allocation.
+namespace {
+void CountAllocation(const volatile void*, std::size_t) {
+    ++allocationsSoFar;
+}
+void IgnoreRelease(const volatile void*) {}
+const bool isCounting = __sanitizer_install_malloc_and_free_hooks(CountAllocation, IgnoreRelease) > 0;
+} // namespace
+#else
+namespace {
+const bool isCounting = true;
 }
 
 void* operator new(std::size_t size) {
@@ -136,8 +150,8 @@ TEST_F(CombatLoop, AFighterWhoIsReadyActsEvenIfJustFrozen) {
     EXPECT_EQ(Party.Hp->Value, 900);
 }
 
-#if QINGYA_COUNTS_ALLOCATIONS
 TEST_F(CombatLoop, AStepInWhichNobodyActsAllocatesNothing) {
+    ASSERT_TRUE(isCounting);
     int updates = 0;
     Rules::Interface().RegisterEvent<CombatUpdateMoveSlotEvent>([&](const auto&) { ++updates; });
     for (CombatTeam* team : {&Party, &Party, &Party, &Monsters, &Monsters}) {
@@ -155,7 +169,6 @@ TEST_F(CombatLoop, AStepInWhichNobodyActsAllocatesNothing) {
     Step(1); // An action does allocate, which shows that the count works.
     EXPECT_GT(allocationsSoFar, before);
 }
-#endif
 
 } // namespace
 } // namespace Qingya::Testing
