@@ -3,6 +3,8 @@
 #include "game/difficulty/DifficultModel.h"
 #include "support/views/MainScreenTest.h"
 
+#include <set>
+
 namespace Qingya {
 namespace {
 
@@ -39,6 +41,9 @@ protected:
     void HearTheYear() {
         WaitFor("PlotView");
         TapThroughStories();
+        for (const auto& toast : window.FindAll("Message")) {
+            toasts.insert(toast->Get<Text>()->GetText());
+        }
         for (int pages = 0; TopScreen() == "NewPeopleHelpView" && pages < 20; ++pages) {
             Tap("Panel/Button");
         }
@@ -48,6 +53,8 @@ protected:
         Tap("下一年");
         Tap("确认");
     }
+
+    std::set<std::string> toasts; // what the years' stories were seen to pay
 };
 
 TEST_F(WholeRoad, FromTheFirstLaunchToTheNextLife) {
@@ -79,6 +86,7 @@ TEST_F(WholeRoad, FromTheFirstLaunchToTheNextLife) {
         EXPECT_TRUE(window.Shows(fmt::format("第{}年", year)));
         EndTheYear();
     }
+    EXPECT_THAT(toasts, testing::Contains(testing::HasSubstr("+")));
     const auto bloods = Hero().Bloods;
     ASSERT_NO_FATAL_FAILURE(QuitAndLaunch());
     Tap("继续游戏");
