@@ -141,6 +141,7 @@ TEST_F(DungeonPopups, TheBagListsTheBestFirstAndDescribesAPiece) {
     Open<DungeonItemView>(DungeonItemViewParam{});
     EXPECT_FALSE(window.Find("RewardTips"));
     EXPECT_TRUE(window.Shows("行囊尚空"));
+    Shot("BagEmpty");
 }
 
 } // namespace

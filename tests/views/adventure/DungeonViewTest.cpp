@@ -92,6 +92,7 @@ TEST_F(DungeonScreen, PlaysASixRealmRunFromTheEntryToTheLastTeleport) {
 
     TapCell(WalkUpTo(typeid(ElementTeleport)));
     EXPECT_TRUE(window.Shows("共有3个传送阵"));
+    Shot("DungeonTeleport");
     const std::size_t expected = PiecesOwned() + run->getEquips().size();
     const auto& homeMusic = Heard<PlayMainViewBGMEvent>();
     Tap("离开");
@@ -121,6 +122,7 @@ TEST_F(DungeonScreen, AnEscapeAsksFirstAndKeepsHalfOfTheLoot) {
     const std::size_t expected = PiecesOwned() + run->getEquips().size() / 2;
 
     Tap("BtnExit");
+    Shot("DungeonEscape");
     Tap("取消");
     EXPECT_TRUE(IsOpen<DungeonView>());
     Tap("BtnExit");
@@ -144,6 +146,7 @@ TEST_F(DungeonScreen, ADefeatWaitsForTheResultAndCanBeRevivedOrAccepted) {
     EXPECT_FALSE(IsOpen<ComWindowView>());
     ConfirmResult();
     EXPECT_TRUE(window.Shows("挑战失败"));
+    Shot("DungeonDefeat");
     Tap("BtnLife");
     EXPECT_FALSE(IsOpen<ComWindowView>());
     EXPECT_THAT(TextOf("Bars/Hp/Text"), testing::StartsWith("1/"));
@@ -213,9 +216,11 @@ TEST_F(DungeonScreen, OpensTheBagTheRulesAndThePartnerSheet) {
     Tap("BtnClose");
     Tap("BtnTips");
     EXPECT_EQ(TextOf("Scroll/Content"), Config().Vertical.LiudaoTowerRule);
+    Shot("DungeonRules");
     Tap("BtnClose");
     Tap("BtnPartner");
     EXPECT_TRUE(UI().GetSingletonView<PartnerView>()->FindParam<PartnerViewParam>()->isFuBen);
+    Shot("DungeonPartnerSheet");
 }
 
 } // namespace
