@@ -2,6 +2,7 @@
 
 #include "support/platform/TestServer.h"
 
+#include <atomic>
 #include <future>
 
 namespace Qingya::Testing {
@@ -77,6 +78,17 @@ TEST_F(WebClient, ABrokenOrForbiddenExchangeIsAConnectionErrorWithoutABody) {
         EXPECT_THAT(response.Error, testing::HasSubstr(reason)) << path;
         EXPECT_EQ(response.Body, "") << path;
     }
+}
+
+TEST_F(WebClient, ACertificateThatNobodyVouchesForIsRefused) {
+    std::atomic<int> served = 0;
+    const TestServer impostor([&](const WebRequest&) { return ++served, ServerReply{.Body = "secret"}; },
+                              TestServer::Security::SelfSigned);
+    const auto response = Send(impostor.Address() + "/echo", {.SecureOnly = true});
+    EXPECT_EQ(response.Result, WebResult::ConnectionError);
+    EXPECT_EQ(response.Body, "");
+    EXPECT_THAT(response.Error, testing::HasSubstr("certificate"));
+    EXPECT_EQ(served, 0);
 }
 
 TEST_F(WebClient, AFormerOwnersRequestIsAbandoned) {

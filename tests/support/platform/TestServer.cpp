@@ -4,18 +4,46 @@
 
 #include <QTest>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <thread>
 
 namespace Qingya::Testing {
+namespace {
+
+template <class T, void (*Free)(T*)>
+using Owned = std::unique_ptr<T, decltype([](T* pointer) { Free(pointer); })>;
+
+// A server for 127.0.0.1 whose certificate is its own signature.
+std::unique_ptr<httplib::Server> SelfSignedServer() {
+    const Owned<EVP_PKEY, EVP_PKEY_free> key(EVP_EC_gen("P-256"));
+    const Owned<X509, X509_free> certificate(X509_new());
+    if (!key || !certificate) {
+        throw std::runtime_error("No key for the test server could be made.");
+    }
+    ASN1_INTEGER_set(X509_get_serialNumber(certificate.get()), 1);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
+                               -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+    return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+} // namespace
 
 struct TestServer::Running {
-    httplib::Server Server;
+    std::unique_ptr<httplib::Server> Server;
+    std::string Scheme;
     int Port = 0;
     std::jthread Thread;
 };
 
-TestServer::TestServer(std::function<ServerReply(const WebRequest&)> handler)
+TestServer::TestServer(std::function<ServerReply(const WebRequest&)> handler, Security security)
     : _running(std::make_unique<Running>()) {
     const auto serve = [handler = std::move(handler)](const httplib::Request& request,
                                                       httplib::Response& response) {
@@ -33,7 +61,10 @@ TestServer::TestServer(std::function<ServerReply(const WebRequest&)> handler)
                                           return false;
                                       });
     };
-    auto& server = _running->Server;
+    const bool selfSigned = security == Security::SelfSigned;
+    _running->Server = selfSigned ? SelfSignedServer() : std::make_unique<httplib::Server>();
+    _running->Scheme = selfSigned ? "https" : "http";
+    auto& server = *_running->Server;
     // An idle connection would keep the server from stopping for seconds.
     server.set_keep_alive_max_count(1);
     server.Get(".*", serve).Post(".*", serve).Put(".*", serve);
@@ -48,11 +79,11 @@ TestServer::TestServer(std::function<ServerReply(const WebRequest&)> handler)
 }
 
 TestServer::~TestServer() {
-    _running->Server.stop();
+    _running->Server->stop();
 }
 
 std::string TestServer::Address() const {
-    return fmt::format("http://127.0.0.1:{}", _running->Port);
+    return fmt::format("{}://127.0.0.1:{}", _running->Scheme, _running->Port);
 }
 
 ApplicationSettings TestServer::ClientSettings() {

@@ -21,10 +21,14 @@ struct ServerReply {
 // A real HTTP server on loopback. The handler runs on the server's thread, and gets the path for a Url.
 class TestServer {
 public:
-    explicit TestServer(std::function<ServerReply(const WebRequest&)> handler);
+    // Over TLS, the server shows a certificate that it signed itself, which no client should trust.
+    enum class Security { Plain, SelfSigned };
+
+    explicit TestServer(std::function<ServerReply(const WebRequest&)> handler,
+                        Security security = Security::Plain);
     ~TestServer();
 
-    // "http://127.0.0.1:<port>".
+    // "http://127.0.0.1:<port>", or "https://…" over TLS.
     std::string Address() const;
 
     // Settings whose transport is the real client.
