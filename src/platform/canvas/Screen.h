@@ -22,6 +22,11 @@ enum class Orientation {
 };
 Orientation DeviceOrientation();
 
+// Asks the desktop's screen saver, over the session bus, to leave the display lit for as long as this run
+// wants it, and at most until the run ends. A desktop without a session bus or a screen saver decides for
+// itself.
+void KeepAwake(bool awake);
+
 Vec2 CanvasSize();
 float ScaleFactor(); // pixels to a canvas unit
 void SetReferenceResolution(Vec2 resolution);

@@ -1,6 +1,7 @@
 #include "services/loader/Loader.h"
 
 #include "framework/utils/TimeUtil.h"
+#include "platform/canvas/Screen.h"
 #include "platform/canvas/Template.h"
 #include "platform/storage/Preferences.h"
 #include "platform/web/Web.h"
@@ -68,6 +69,7 @@ void Loader::Start() {
         Object().GetOrAddComponent<LoaderDebug>();
     }
     App().TargetFrameRate = 60;
+    Screen::KeepAwake(true);
     _btnAgeTips->OnClick.Set({this, &Loader::OnClickBtnAgeTips});
     _btnUser->OnClick.Set({this, &Loader::OnClickBtnUser});
     _btnPrivacy->OnClick.Set({this, &Loader::OnClickBtnPrivacy});

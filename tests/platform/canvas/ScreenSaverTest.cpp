@@ -1,0 +1,96 @@
+#include "platform/canvas/Screen.h"
+#include "support/platform/TestWindow.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QProcess>
+#include <QTest>
+
+#include <cstdlib>
+#include <mutex>
+
+namespace Qingya::Testing {
+namespace {
+
+using testing::ElementsAre;
+
+// A screen saver on a session bus of its own, which notes what it is asked.
+class ScreenSaver final : public QDBusVirtualObject {
+public:
+    ScreenSaver() {
+        _daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+        if (!_daemon.waitForReadyRead()) {
+            throw std::runtime_error("There is no dbus-daemon.");
+        }
+        const QByteArray address = _daemon.readLine().trimmed();
+        setenv("DBUS_SESSION_BUS_ADDRESS", address.constData(), 1);
+        QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLatin1(address), "saver");
+        bus.registerService("org.freedesktop.ScreenSaver");
+        bus.registerVirtualObject("/org/freedesktop/ScreenSaver", this);
+    }
+
+    ~ScreenSaver() override {
+        QDBusConnection::disconnectFromBus("saver");
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        _daemon.terminate();
+        _daemon.waitForFinished();
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        std::string call = message.member().toStdString();
+        for (const QVariant& argument : message.arguments()) {
+            call += ' ' + argument.toString().toStdString();
+        }
+        const std::lock_guard lock(_mutex);
+        _calls.push_back(std::move(call));
+        connection.send(message.member() == "Inhibit" ? message.createReply(QVariant::fromValue(7U))
+                                                      : message.createReply());
+        return true;
+    }
+
+    // Waits for the calls to come to this many.
+    std::vector<std::string> Calls(std::size_t count) {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Count() >= count; }, 10'000));
+        const std::lock_guard lock(_mutex);
+        return _calls;
+    }
+
+private:
+    std::size_t Count() {
+        const std::lock_guard lock(_mutex);
+        return _calls.size();
+    }
+
+    QProcess _daemon;
+    std::mutex _mutex;
+    std::vector<std::string> _calls;
+};
+
+TEST(ScreenSaverTest, KeepsTheDisplayLitUntilTheRunEnds) {
+    TestApplication app;
+    TestWindow window{app};
+    ScreenSaver saver;
+
+    Screen::KeepAwake(true);
+    Screen::KeepAwake(true);
+    EXPECT_THAT(saver.Calls(1), ElementsAre("Inhibit qingya 青崖岁时记正在运行"));
+    Screen::KeepAwake(false);
+    EXPECT_THAT(saver.Calls(2), ElementsAre(testing::_, "UnInhibit 7"));
+
+    // Given back even when it comes after the run no longer wants it.
+    Screen::KeepAwake(true);
+    Screen::KeepAwake(false);
+    EXPECT_THAT(saver.Calls(4),
+                ElementsAre(testing::_, testing::_, testing::StartsWith("Inhibit"), "UnInhibit 7"));
+
+    Screen::KeepAwake(true);
+    saver.Calls(5);
+    app.Restart();
+    EXPECT_EQ(saver.Calls(6).back(), "UnInhibit 7");
+}
+
+} // namespace
+} // namespace Qingya::Testing
