@@ -4,11 +4,16 @@
 #include "game/difficulty/DifficultModel.h"
 #include "game/guidance/NewComerModel.h"
 #include "game/helpers/StaticHelper.h"
+#include "game/items/ItemSystem.h"
+#include "game/items/PackageModel.h"
 #include "game/plots/Commands.h"
 #include "game/plots/StartPlotModel.h"
 #include "game/start/Commands.h"
 #include "game/storage/Events.h"
 #include "game/storage/GameStorageSystem.h"
+#include "game/team/TeamModel.h"
+#include "game/techniques/SkillSystem.h"
+#include "game/treasures/TreasuresModel.h"
 #include "game/upgrades/Commands.h"
 #include "game/upgrades/HeavenMainModel.h"
 #include "game/world/WorldModel.h"
@@ -205,6 +210,37 @@ TEST_F(Saves, TheLoginDayMovesOnlyWithTheCalendar) {
     Send<StartCommand>(DateTime(2026, 3, 16));
     Restart();
     EXPECT_EQ(Model<StartModel>().LastLoginTime(), DateTime(2026, 3, 16));
+}
+
+TEST_F(Saves, ALifeThatNamesRowsTheTablesNoLongerHaveIsContinuedWithoutThem) {
+    Start(SmallTables({{"PlotWorld", R"([{"ID": 11, "Year": 1, "PlotType": "Start",
+        "Rewards": [{"$type": "RewardItem", "Id": 21}, {"$type": "RewardItem", "Id": 510}]}])"}}));
+    StartLife({1002});
+    HearYearsPlots();
+    ASSERT_TRUE(System<ItemSystem>().Equip(Hero(), Model<PackageModel>().Equipments().at(0)));
+    System<SkillSystem>().LearnSkill(Hero(), 1);
+    Befriend(1);
+    NextYear();
+
+    tables = SmallTables(
+        {{"PlotWorld", "[]"},
+         {"Treasure", "[]"},
+         {"Equip", "[]"},
+         {"Skill", "[]"},
+         {"Partner", R"([{"ID": 3, "Name": "丙", "XinfaId": 1, "PredicateFavorability": [10],
+                                          "FavorabilityAddYear": [1]}])"},
+         {"Blood", R"([{"ID": 1001, "Type": "ROLE", "Quality": "A", "BloodBassType": "Other"}])"}});
+    Continue();
+    EXPECT_THAT(app.TakeWarnings(),
+                ElementsAre(HasSubstr("equipment 1,"), HasSubstr("technique 1,"), HasSubstr("partner 1,"),
+                            HasSubstr("partner 2,"), HasSubstr("treasure 510,")));
+    EXPECT_TRUE(Hero().Equipment().empty());
+    EXPECT_TRUE(Model<TreasuresModel>().GetTreasures().empty());
+    EXPECT_THAT(Model<PartnersModel>().Partner(), ElementsAre(Friend(3)));
+    EXPECT_TRUE(Model<TeamModel>().Members().empty());
+    HearYearsPlots();
+    NextYear();
+    EXPECT_EQ(Model<WorldModel>().Year(), 3);
 }
 
 } // namespace
