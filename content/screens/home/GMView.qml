@@ -26,6 +26,8 @@ View {
 
     alwaysShow: true
 
+    // Dims the game while the console is open, as every other pop-up does.
+    Rectangle { anchors.fill: parent; color: "#B3000000"; visible: panel.visible }
     RoundButton { objectName: "BtnOpen"; x: 16; y: parent.height / 2 + 660; width: 112; height: 112; text: "GM" }
     Dialog {
         id: panel

@@ -14,7 +14,7 @@ Panel {
     Picture { objectName: "Period"; x: 140; y: 112; width: 96; height: 96; fit: Picture.Contain }
     Label {
         objectName: "Name"
-        anchors { left: parent.left; leftMargin: 244; right: res.left; verticalCenter: res.verticalCenter }
+        anchors { left: parent.left; leftMargin: 244; right: res.left; rightMargin: 16; verticalCenter: res.verticalCenter }
         fontSizeMode: Text.HorizontalFit
         size: Theme.heading
         wrapMode: Text.NoWrap
