@@ -168,6 +168,7 @@ TEST_F(BuildingScreens, TheTowerIsEnteredOnceAYearAndThenShowsNothingOfTheLastRe
     Visit(Tower, 6);
     Tap("饿鬼道");
     EXPECT_THAT(Tasks(), IsEmpty());
+    EXPECT_EQ(TextOf("Panel/Name"), "");
     EXPECT_FALSE(window.Shows(Config().Dungeon.Get(BeastRealm).Desc));
     EXPECT_TRUE(window.Find("TowerUsed"));
     Shot("TowerUsed");
