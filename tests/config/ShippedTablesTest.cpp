@@ -98,18 +98,47 @@ TEST(ShippedTables, AMistakeThatWouldBreakALifeIsReported) {
     }
 }
 
-TEST(ShippedTables, UseEverySkillEffect) {
+// A kind that no row uses is a rule that no player ever meets.
+TEST(ShippedTables, UseEveryKindOfEffectStepTermAndCondition) {
     TestApplication app;
     InstallShippedTables();
     std::set<int> used;
-    for (const auto& skill : Config().Skill.DataList()) {
-        for (const auto& effect : skill.EffectParam) {
-            used.insert(effect->GetTypeId());
+    const auto note = [&](const auto& records) {
+        for (const auto& record : records) {
+            used.insert(record->GetTypeId());
         }
+    };
+    const auto expectAllOf = [&]<class Family>(std::type_identity<Family>) {
+        cfg::ForEachKind<Family>([&]<class Kind>(std::type_identity<Kind>) {
+            EXPECT_TRUE(used.contains(Kind::__ID__)) << Kind::ClassName;
+        });
+    };
+    std::set<cfg::Plots::PlotEvent> events;
+    const auto noteSteps = [&](const auto& table) {
+        for (const auto& step : table.DataList()) {
+            events.insert(step.EventType);
+            note(step.Conds);
+            note(step.Cost);
+            note(step.Rewards);
+        }
+    };
+    noteSteps(Config().PlotWorld);
+    noteSteps(Config().PlotPartner);
+    noteSteps(Config().PlotSubBuilding);
+    for (const auto& skill : Config().Skill.DataList()) {
+        note(skill.EffectParam);
     }
-    cfg::ForEachKind<cfg::Skills::EffectParam>([&]<class Kind>(std::type_identity<Kind>) {
-        EXPECT_TRUE(used.contains(Kind::__ID__)) << Kind::ClassName;
-    });
+    for (const auto& achievement : Config().Achievements.DataList()) {
+        note(achievement.AchieveConType);
+    }
+    expectAllOf(std::type_identity<cfg::Skills::EffectParam>());
+    expectAllOf(std::type_identity<cfg::Plots::Cond>());
+    expectAllOf(std::type_identity<cfg::Plots::Cost>());
+    expectAllOf(std::type_identity<cfg::Plots::Reward>());
+    expectAllOf(std::type_identity<cfg::Achieve::ConType>());
+    for (const auto& [event, name] : EnumEntries<cfg::Plots::PlotEvent>()) {
+        EXPECT_TRUE(events.contains(event)) << name;
+    }
 }
 
 // Balancing changes numbers often, and a description that lags behind lies to the player.
