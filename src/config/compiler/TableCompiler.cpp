@@ -58,19 +58,45 @@ private:
         return origin;
     }
 
+    // Where the parser stands: a list counts its elements, an object names the key that it reads.
+    struct OpenValue {
+        bool IsObject = false;
+        std::set<std::string> Keys;
+        std::string Key;
+        int Index = -1;
+    };
+
+    // "Rewards[0].Type" for the key `key` of the innermost open object, below the row.
+    static std::string KeyPath(const std::vector<OpenValue>& open, const std::string& key) {
+        std::string path;
+        for (std::size_t depth = 1; depth + 1 < open.size(); ++depth) {
+            const OpenValue& value = open[depth];
+            path = value.IsObject ? FieldPath(path, value.Key) : fmt::format("{}[{}]", path, value.Index);
+        }
+        return FieldPath(path, key);
+    }
+
     Json ParseRows(const TableSource& source) {
         // Left to itself the parser keeps the last of two equal keys without a word.
-        std::vector<std::set<std::string>> openObjects;
-        int row = 0;
-        const auto watchKeys = [&](int depth, Json::parse_event_t event, const Json& parsed) {
-            if (event == Json::parse_event_t::object_start) {
-                openObjects.emplace_back();
-                row += depth == 1;
-            } else if (event == Json::parse_event_t::object_end) {
-                openObjects.pop_back();
-            } else if (event == Json::parse_event_t::key) {
-                if (const auto key = parsed.get<std::string>(); !openObjects.back().insert(key).second) {
-                    Report(fmt::format("{}, row {}", source.File, row), {key, "written twice"});
+        std::vector<OpenValue> open;
+        const auto watchKeys = [&](int /*depth*/, Json::parse_event_t event, const Json& parsed) {
+            using enum Json::parse_event_t;
+            const bool starts = event == object_start || event == array_start || event == value;
+            if (starts && !open.empty() && !open.back().IsObject) {
+                ++open.back().Index;
+            }
+            if (event == object_start || event == array_start) {
+                open.push_back({.IsObject = event == object_start});
+            } else if (event == object_end || event == array_end) {
+                open.pop_back();
+            } else if (event == key) {
+                OpenValue& object = open.back();
+                object.Key = parsed.get<std::string>();
+                if (!object.Keys.insert(object.Key).second) {
+                    const OpenValue& rows = open.front();
+                    Report(rows.IsObject ? source.File
+                                         : fmt::format("{}, row {}", source.File, rows.Index + 1),
+                           {KeyPath(open, object.Key), "written twice"});
                 }
             }
             return true;
