@@ -32,9 +32,12 @@ public:
     ScreenSaverHold& operator=(const ScreenSaverHold&) = delete;
     ~ScreenSaverHold() {
         if (IsAsking()) {
-            // The screen saver answers within moments, and its promise must not outlive the run.
+            // The screen saver answers within moments, and its promise must not outlive the run. The wait
+            // may hand the answer over itself, and release it too.
             _asking->waitForFinished();
-            Take(*_asking);
+            if (IsAsking()) {
+                Take(*_asking);
+            }
         }
         Want(false);
     }

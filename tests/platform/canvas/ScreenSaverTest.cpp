@@ -6,6 +6,7 @@
 #include <QDBusVirtualObject>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 
 #include <cstdlib>
 #include <mutex>
@@ -14,6 +15,7 @@ namespace Qingya::Testing {
 namespace {
 
 using testing::ElementsAre;
+using testing::SizeIs;
 
 // A screen saver on a session bus of its own, which notes what it is asked.
 class ScreenSaver final : public QDBusVirtualObject {
@@ -26,12 +28,17 @@ public:
         const QByteArray address = _daemon.readLine().trimmed();
         setenv("DBUS_SESSION_BUS_ADDRESS", address.constData(), 1);
         QDBusConnection bus = QDBusConnection::connectToBus(QString::fromLatin1(address), "saver");
+        // It answers from a thread of its own, as another program would, while the game's thread waits.
+        _thread.start();
+        moveToThread(&_thread);
         bus.registerService("org.freedesktop.ScreenSaver");
         bus.registerVirtualObject("/org/freedesktop/ScreenSaver", this);
     }
 
     ~ScreenSaver() override {
         QDBusConnection::disconnectFromBus("saver");
+        _thread.quit();
+        _thread.wait();
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
         _daemon.terminate();
         _daemon.waitForFinished();
@@ -65,6 +72,7 @@ private:
     }
 
     QProcess _daemon;
+    QThread _thread;
     std::mutex _mutex;
     std::vector<std::string> _calls;
 };
@@ -90,6 +98,20 @@ TEST(ScreenSaverTest, KeepsTheDisplayLitUntilTheRunEnds) {
     saver.Calls(5);
     app.Restart();
     EXPECT_EQ(saver.Calls(6).back(), "UnInhibit 7");
+}
+
+// The answer is still on its way when the run ends, and the promise is given back once.
+TEST(ScreenSaverTest, GivesThePromiseBackOnceWhenTheRunEndsBeforeItsAnswer) {
+    TestApplication app;
+    TestWindow window{app};
+    ScreenSaver saver;
+
+    Screen::KeepAwake(true);
+    Screen::KeepAwake(false);
+    app.Restart();
+    EXPECT_THAT(saver.Calls(2), ElementsAre(testing::StartsWith("Inhibit"), "UnInhibit 7"));
+    QTest::qWait(300);
+    EXPECT_THAT(saver.Calls(2), SizeIs(2));
 }
 
 } // namespace
