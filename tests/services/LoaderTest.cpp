@@ -310,6 +310,16 @@ TEST_F(LoaderUpdateTest, AsksOnMobileDataAndPassesWhenTheDownloadEndsHoweverSudd
     EXPECT_TRUE(GetsIntoGame());
 }
 
+TEST_F(LoaderUpdateTest, AnUpdateCheckThatThrowsMeansNoUpdate) {
+    cloud->Scripts["catalog.json"] = [](const WebRequest&) -> std::optional<WebResponse> {
+        throw std::runtime_error("The catalog is cut short.");
+    };
+    LaunchLoggedIn();
+    EXPECT_TRUE(GetsIntoGame());
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(testing::HasSubstr("cut short")));
+    EXPECT_FALSE(window.Find("ConfirmView"));
+}
+
 TEST_F(LoaderUpdateTest, ADownloadThatFailsAtTheVeryEndIsOfferedAgain) {
     LaunchLoggedIn();
     ASSERT_TRUE(ComesToShow("资源更新: "));
