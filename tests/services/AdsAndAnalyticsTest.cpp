@@ -58,6 +58,7 @@ TEST_F(AdTest, TheStandInPaysAfterElevenRealSecondsAndNotWhenClosedEarly) {
     ad.ShowVideoAd(Listener());
     app.Advance(3.5F);
     EXPECT_TRUE(window.Find("8"));
+    window.Shot("AdCard");
     window.Tap("BtnClose");
     EXPECT_THAT(results, ElementsAre(false));
 
