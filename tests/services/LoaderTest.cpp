@@ -320,6 +320,23 @@ TEST_F(LoaderUpdateTest, AnUpdateCheckThatThrowsMeansNoUpdate) {
     EXPECT_FALSE(window.Find("ConfirmView"));
 }
 
+TEST_F(LoaderUpdateTest, ADownloadThatCannotStartIsOfferedAgain) {
+    cloud->Reach = NetworkReachability::ViaCarrierData;
+    LaunchLoggedIn();
+    ASSERT_TRUE(ComesToShow("发现新资源"));
+    const auto cache = app.DataFolder() / "content-cache";
+    std::filesystem::remove_all(cache);
+    std::filesystem::create_directory_symlink(cache, cache); // The disk answers every look with an error.
+    window.Tap("确认");
+    ASSERT_TRUE(ComesToShow("资源下载失败"));
+    app.TakeErrors();
+
+    std::filesystem::remove(cache);
+    cloud->Respond("News.txt", WebResponse::Reply(200, news));
+    window.Tap("重试");
+    EXPECT_TRUE(GetsIntoGame());
+}
+
 TEST_F(LoaderUpdateTest, ADownloadThatFailsAtTheVeryEndIsOfferedAgain) {
     LaunchLoggedIn();
     ASSERT_TRUE(ComesToShow("资源更新: "));

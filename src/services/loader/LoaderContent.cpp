@@ -34,7 +34,12 @@ Task<> Loader::CheckRes() {
 Task<bool> Loader::Download(std::vector<std::string> keys) {
     const Future<bool> succeeded;
     ResManager::CompletionEvent() = [succeeded](bool success) { succeeded.Resolve(success); };
-    co_await ResManager::DownloadAssets(std::move(keys), false);
+    try {
+        co_await ResManager::DownloadAssets(std::move(keys), false);
+    } catch (const std::exception& failure) {
+        Log::Exception(failure); // A download that cannot even start is offered again, like any other.
+        co_return false;
+    }
     co_return co_await succeeded;
 }
 
