@@ -35,18 +35,16 @@ public:
         appendChildNode(&_transform);
     }
 
-    void Show(std::shared_ptr<QSGTexture> texture, const QRectF& source, const QRectF& target,
+    void Show(std::shared_ptr<QSGTexture> texture, bool mipmapped, const QRectF& source, const QRectF& target,
               const QMatrix4x4& matrix) {
         if (texture != _texture) {
             _image->setTexture(texture.get());
             _texture = std::move(texture);
         }
+        _image->setMipmapFiltering(mipmapped ? QSGTexture::Linear : QSGTexture::None);
         if (source != _image->sourceRect() || target != _image->rect()) {
             _image->setSourceRect(source);
             _image->setRect(target);
-            // A squeezed strip of a nine-slice would pick a coarse level and blur against its neighbours.
-            const bool isWhole = source.size().toSize() == _texture->textureSize();
-            _image->setMipmapFiltering(isWhole ? QSGTexture::Linear : QSGTexture::None);
         }
         if (matrix != _transform.matrix()) {
             _transform.setMatrix(matrix);
@@ -190,8 +188,12 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     QSGNode* next = root->firstChild();
     for (const Patch& patch : patches) {
         auto* node = next ? static_cast<PatchNode*>(next) : std::make_unique<PatchNode>(*window()).release();
-        node->Show(Stage::Current()->Texture(*patch.pixels, patch.tint.rgb()), patch.source, patch.target,
-                   QMatrix4x4(patch.transform));
+        // A squeezed strip of a nine-slice would pick a coarse level and blur against its neighbours, so
+        // it draws from a texture without levels. The two kinds stay apart: a texture that was made without
+        // levels cannot grow them later, since its pixels are gone by then.
+        const bool whole = patch.source.size().toSize() == patch.pixels->size();
+        node->Show(Stage::Current()->Texture(*patch.pixels, patch.tint.rgb(), whole), whole, patch.source,
+                   patch.target, QMatrix4x4(patch.transform));
         node->setOpacity(patch.tint.alphaF());
         if (!next) {
             root->appendChildNode(node);

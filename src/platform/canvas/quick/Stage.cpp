@@ -175,12 +175,13 @@ void Stage::SettleLayouts() {
     _settling = false;
 }
 
-std::shared_ptr<QSGTexture> Stage::Texture(const QImage& pixels, QRgb tint) {
-    const std::pair key(pixels.cacheKey(), tint);
+std::shared_ptr<QSGTexture> Stage::Texture(const QImage& pixels, QRgb tint, bool mipmapped) {
+    const std::tuple key(pixels.cacheKey(), tint, mipmapped);
     std::shared_ptr<QSGTexture> texture = _textures[key].lock();
     if (!texture) {
         texture.reset(_window.createTextureFromImage(tint == NoTint ? pixels : Tinted(pixels, tint),
-                                                     QQuickWindow::TextureHasMipmaps));
+                                                     mipmapped ? QQuickWindow::TextureHasMipmaps
+                                                               : QQuickWindow::CreateTextureOptions()));
         _textures[key] = texture;
         std::erase_if(_textures, [](const auto& entry) { return entry.second.expired(); });
     }

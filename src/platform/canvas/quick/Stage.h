@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 class QSGTexture;
@@ -51,8 +52,9 @@ public:
     void TrackLayout(QQuickItem& layout);
     void SettleLayouts();
 
-    // Shared by everything that draws these pixels in this tint, and freed with the last of them.
-    std::shared_ptr<QSGTexture> Texture(const QImage& pixels, QRgb tint);
+    // Shared by everything that draws these pixels in this tint, with or without smaller levels for
+    // drawing them reduced, and freed with the last of them.
+    std::shared_ptr<QSGTexture> Texture(const QImage& pixels, QRgb tint, bool mipmapped);
 
 private Q_SLOTS:
     void OnLaidOut() { _layoutChanged = true; }
@@ -64,7 +66,7 @@ private:
     bool EndTyping();
     QQuickItem* ItemAt(Vec2 worldPoint);
 
-    std::map<std::pair<qint64, QRgb>, std::weak_ptr<QSGTexture>> _textures;
+    std::map<std::tuple<qint64, QRgb, bool>, std::weak_ptr<QSGTexture>> _textures;
     std::unordered_map<const QQuickItem*, Handle<SceneObject>> _objects;
     std::vector<QPointer<QQuickItem>> _layouts;
     bool _layoutChanged = false;
