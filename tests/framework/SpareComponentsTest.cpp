@@ -188,6 +188,8 @@ TEST(Downloads, AreServedInTheirQueuesOrderFromARealServer) {
 
 TEST(Localization, LoadsAtTheFirstCallAndKeepsBoundTextsInStep) {
     namespace fs = std::filesystem;
+    // A desktop in the language that comes first, which is also the one that stands in for any other.
+    setenv("LC_ALL", "en_GB.UTF-8", 1);
     const Testing::TemporaryFolder content;
     for (const auto& shipped :
          fs::directory_iterator(fs::read_symlink("/proc/self/exe").parent_path() / "content")) {
@@ -202,6 +204,7 @@ TEST(Localization, LoadsAtTheFirstCallAndKeepsBoundTextsInStep) {
 
     Testing::TestApplication app({.ContentFolder = content.Path()});
     Testing::TestWindow window(app);
+    ASSERT_EQ(DeviceLanguage(), SystemLanguage::English);
     LocalizationManager& manager = *LocalizationManager::Instance();
     manager.languages = {SystemLanguage::ChineseSimplified, SystemLanguage::English};
     window.ShowSource(R"(View { Label { objectName: "Name" } })")->Get<LocalizationObject>("Name")->key =
