@@ -16,7 +16,8 @@ View {
         x: track.x
         y: track.y
 
-        Skeleton { objectName: "Walker"; skeleton: "LoaderWalker_SkeletonData"; animation: "Walk" }
+        // Half a stride ahead of the point it marks, so that at the start it stands whole on the bar.
+        Skeleton { objectName: "Walker"; x: 44; skeleton: "LoaderWalker_SkeletonData"; animation: "Walk" }
     }
     Banner {
         anchors { horizontalCenter: parent.horizontalCenter; top: track.bottom; topMargin: Theme.gap }
