@@ -200,12 +200,30 @@ TEST(BindableProperties, TellOnlyOfRealChanges) {
     std::vector<int> heard;
     const UnregisterPtr registration =
         stones.RegisterWithInitValue([&](int value) { heard.push_back(value); });
-    stones.Set(2);
+    stones.Value(2);
     stones.SetValueWithoutEvent(3);
-    stones.Set(3);
+    stones.Value(3);
     registration->Unregister();
-    stones.Set(4);
+    stones.Value(4);
     EXPECT_THAT(heard, ElementsAre(1, 2));
+    EXPECT_EQ(stones.ToString(), "4");
+}
+
+TEST(BindableProperties, AHandleTakesOffItsOwnRegistrationOnce) {
+    std::vector<int> heard;
+    const BindableProperty<int>::Handler note = [&](int value) { heard.push_back(value); };
+    auto stones = std::make_unique<BindableProperty<int>>();
+    const UnregisterPtr first = stones->Register(note);
+    const auto second = std::dynamic_pointer_cast<BindablePropertyUnregister<int>>(stones->Register(note));
+    ASSERT_TRUE(second && second->BindableProperty.Get() == stones.get() && second->OnValueChanged == note);
+    second->Unregister();
+    second->Unregister(); // The first registration of the same handler stays.
+    EXPECT_FALSE(second->BindableProperty || second->OnValueChanged);
+    stones->Value(7);
+    EXPECT_THAT(heard, ElementsAre(7));
+
+    stones.reset();
+    first->Unregister(); // The property is gone: nothing to take off.
 }
 
 TEST(FileTools, WriteVerifyCopyAndRunWithoutAShell) {

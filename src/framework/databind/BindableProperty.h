@@ -9,7 +9,7 @@
 namespace Qingya::Velk {
 
 template <class T>
-class IReadonlyBindableProperty {
+class IReadonlyBindableProperty : public Tracked {
 public:
     using Handler = Action<const T&>;
 
@@ -25,8 +25,30 @@ public:
 template <class T>
 class IBindableProperty : public IReadonlyBindableProperty<T> {
 public:
-    virtual void Set(T newValue) = 0;
+    using IReadonlyBindableProperty<T>::Value;
+    virtual void Value(T newValue) = 0;
     virtual void SetValueWithoutEvent(T newValue) = 0;
+};
+
+// Takes one handler off one property. It does nothing more once it has, or once the property is gone.
+template <class T>
+class BindablePropertyUnregister final : public IUnregister {
+public:
+    using Handler = typename IReadonlyBindableProperty<T>::Handler;
+
+    BindablePropertyUnregister(IReadonlyBindableProperty<T>& property, Handler onValueChanged)
+        : BindableProperty(&property), OnValueChanged(std::move(onValueChanged)) {}
+
+    void Unregister() override {
+        if (BindableProperty) {
+            BindableProperty->Unregister(OnValueChanged);
+        }
+        BindableProperty = nullptr;
+        OnValueChanged = nullptr;
+    }
+
+    Handle<IReadonlyBindableProperty<T>> BindableProperty;
+    Handler OnValueChanged;
 };
 
 // A value that tells its handlers whenever it is set to something different.
@@ -38,15 +60,15 @@ public:
     explicit BindableProperty(T defaultValue = {}) : _value(std::move(defaultValue)) {}
 
     T Value() const final { return GetValue(); }
-    operator T() const { return Value(); }
-    std::string ToString() const { return fmt::to_string(Value()); }
-
-    void Set(T newValue) final {
+    void Value(T newValue) final {
         if (newValue != _value) {
             SetValue(newValue);
             _onValueChanged.Trigger(newValue);
         }
     }
+    operator T() const { return Value(); }
+    std::string ToString() const { return fmt::to_string(Value()); }
+
     void SetValueWithoutEvent(T newValue) final { _value = std::move(newValue); }
 
     UnregisterPtr RegisterWithInitValue(Handler action) final {
@@ -54,7 +76,8 @@ public:
         return Register(std::move(action));
     }
     UnregisterPtr Register(Handler onValueChanged) final {
-        return _onValueChanged.Register(std::move(onValueChanged));
+        _onValueChanged.Register(onValueChanged);
+        return std::make_shared<BindablePropertyUnregister<T>>(*this, std::move(onValueChanged));
     }
     void Unregister(const Handler& onValueChanged) final { _onValueChanged.Unregister(onValueChanged); }
 
