@@ -193,6 +193,12 @@ TEST(EaseCurves, RunFromZeroToOneThroughTheirKnownValues) {
     for (const auto& [curve, value] : atThreeQuarters) {
         EXPECT_NEAR(EaseProvider::Get(curve)(0.75F), value, 1e-5) << static_cast<int>(curve);
     }
+    // Each curve is its own formula, so that it keeps its precision near the ends and beyond them.
+    EXPECT_FLOAT_EQ(EaseProvider::OutSine(1e-8F), 1.5707963e-8F);
+    EXPECT_FLOAT_EQ(EaseProvider::OutQuad(1e-8F), 2e-8F);
+    EXPECT_EQ(EaseProvider::InOutExpo(1.0000005F), 1.0000005F);
+    EXPECT_TRUE(std::isnan(EaseProvider::OutCirc(-0.5F)) && std::isnan(EaseProvider::InOutCirc(1.6F)));
+    EXPECT_EQ(EaseProvider::Get(static_cast<Ease>(-1)), &EaseProvider::Linear);
 }
 
 TEST(BindableProperties, TellOnlyOfRealChanges) {

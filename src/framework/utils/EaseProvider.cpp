@@ -9,15 +9,10 @@ namespace Qingya::Velk::EaseProvider {
 namespace {
 
 constexpr float Pi = std::numbers::pi_v<float>;
+constexpr float ElasticFrequency = 20.420353F; // thirteen quarter turns
 
-// The curve run backwards and upside down.
-float Mirrored(EaseFunc in, float t) {
-    return 1 - in(1 - t);
-}
-
-// One curve over the first half, the other over the second.
-float Joined(EaseFunc in, EaseFunc out, float t) {
-    return t < 0.5F ? in(2 * t) / 2 : out(2 * t - 1) / 2 + 0.5F;
+float BackOf(float f) {
+    return f * f * f - f * std::sin(f * Pi);
 }
 
 } // namespace
@@ -36,48 +31,134 @@ float Linear(float t) {
     return t;
 }
 
-float InBack(float t) {
-    return t * t * t - t * std::sin(t * Pi);
+float InQuad(float t) {
+    return t * t;
 }
 
-float InBounce(float t) {
-    return 1 - OutBounce(1 - t);
+float OutQuad(float t) {
+    return -(t - 2) * t;
 }
 
-float InCirc(float t) {
-    return 1 - std::sqrt(1 - t * t);
+float InOutQuad(float t) {
+    return t < 0.5F ? 2 * t * t : -2 * t * t + 4 * t - 1;
 }
 
 float InCubic(float t) {
     return t * t * t;
 }
 
-float InElastic(float t) {
-    return std::sin(20.420353F * t) * std::exp2(10 * (t - 1));
+float OutCubic(float t) {
+    const float f = t - 1;
+    return f * f * f + 1;
 }
 
-float InExpo(float t) {
-    return IsNearly(t, 0) ? t : std::exp2(10 * (t - 1));
-}
-
-float InQuad(float t) {
-    return t * t;
+float InOutCubic(float t) {
+    if (t < 0.5F) {
+        return 4 * t * t * t;
+    }
+    const float f = 2 * t - 2;
+    return f * f * f / 2 + 1;
 }
 
 float InQuart(float t) {
     return t * t * t * t;
 }
 
+float OutQuart(float t) {
+    const float f = t - 1;
+    return 1 - f * f * f * f;
+}
+
+float InOutQuart(float t) {
+    if (t < 0.5F) {
+        return 8 * t * t * t * t;
+    }
+    const float f = t - 1;
+    return -8 * f * f * f * f + 1;
+}
+
 float InQuint(float t) {
     return t * t * t * t * t;
+}
+
+float OutQuint(float t) {
+    const float f = t - 1;
+    return f * f * f * f * f + 1;
+}
+
+float InOutQuint(float t) {
+    if (t < 0.5F) {
+        return 16 * t * t * t * t * t;
+    }
+    const float f = 2 * t - 2;
+    return f * f * f * f * f / 2 + 1;
 }
 
 float InSine(float t) {
     return std::sin((t - 1) * Pi / 2) + 1;
 }
 
+float OutSine(float t) {
+    return std::sin(t * Pi / 2);
+}
+
+float InOutSine(float t) {
+    return (1 - std::cos(t * Pi)) / 2;
+}
+
+float InCirc(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
+
+float OutCirc(float t) {
+    return std::sqrt((2 - t) * t);
+}
+
+float InOutCirc(float t) {
+    return t < 0.5F ? (1 - std::sqrt(1 - 4 * t * t)) / 2 : (std::sqrt(-(2 * t - 3) * (2 * t - 1)) + 1) / 2;
+}
+
+float InExpo(float t) {
+    return IsNearly(t, 0) ? t : std::exp2(10 * (t - 1));
+}
+
+float OutExpo(float t) {
+    return IsNearly(t, 1) ? t : 1 - std::exp2(-10 * t);
+}
+
+float InOutExpo(float t) {
+    if (IsNearly(t, 0) || IsNearly(t, 1)) {
+        return t;
+    }
+    return t < 0.5F ? std::exp2(20 * t - 10) / 2 : 1 - std::exp2(10 - 20 * t) / 2;
+}
+
+float InElastic(float t) {
+    return std::sin(ElasticFrequency * t) * std::exp2(10 * (t - 1));
+}
+
+float OutElastic(float t) {
+    return std::sin(-ElasticFrequency * (t + 1)) * std::exp2(-10 * t) + 1;
+}
+
+float InOutElastic(float t) {
+    if (t < 0.5F) {
+        return std::sin(ElasticFrequency * 2 * t) * std::exp2(10 * (2 * t - 1)) / 2;
+    }
+    const float f = 2 * t - 1;
+    return (std::sin(-ElasticFrequency * (f + 1)) * std::exp2(-10 * f) + 2) / 2;
+}
+
+float InBack(float t) {
+    return BackOf(t);
+}
+
 float OutBack(float t) {
-    return Mirrored(InBack, t);
+    return 1 - BackOf(1 - t);
+}
+
+float InOutBack(float t) {
+    return t < 0.5F ? BackOf(2 * t) / 2 : (1 - BackOf(1 - (2 * t - 1))) / 2 + 0.5F;
 }
 
 float OutBounce(float t) {
@@ -90,76 +171,12 @@ float OutBounce(float t) {
     return t < 0.9F ? 12.066482F * t * t - 19.635458F * t + 8.898061F : 10.8F * t * t - 20.52F * t + 10.72F;
 }
 
-float OutCirc(float t) {
-    return Mirrored(InCirc, t);
-}
-
-float OutCubic(float t) {
-    return Mirrored(InCubic, t);
-}
-
-float OutElastic(float t) {
-    return Mirrored(InElastic, t);
-}
-
-float OutExpo(float t) {
-    return IsNearly(t, 1) ? t : 1 - std::exp2(-10 * t);
-}
-
-float OutQuad(float t) {
-    return Mirrored(InQuad, t);
-}
-
-float OutQuart(float t) {
-    return Mirrored(InQuart, t);
-}
-
-float OutQuint(float t) {
-    return Mirrored(InQuint, t);
-}
-
-float OutSine(float t) {
-    return Mirrored(InSine, t);
-}
-
-float InOutBack(float t) {
-    return Joined(InBack, OutBack, t);
+float InBounce(float t) {
+    return 1 - OutBounce(1 - t);
 }
 
 float InOutBounce(float t) {
-    return Joined(InBounce, OutBounce, t);
-}
-
-float InOutCirc(float t) {
-    return Joined(InCirc, OutCirc, t);
-}
-
-float InOutCubic(float t) {
-    return Joined(InCubic, OutCubic, t);
-}
-
-float InOutElastic(float t) {
-    return Joined(InElastic, OutElastic, t);
-}
-
-float InOutExpo(float t) {
-    return Joined(InExpo, OutExpo, t);
-}
-
-float InOutQuad(float t) {
-    return Joined(InQuad, OutQuad, t);
-}
-
-float InOutQuart(float t) {
-    return Joined(InQuart, OutQuart, t);
-}
-
-float InOutQuint(float t) {
-    return Joined(InQuint, OutQuint, t);
-}
-
-float InOutSine(float t) {
-    return Joined(InSine, OutSine, t);
+    return t < 0.5F ? (1 - OutBounce(1 - 2 * t)) / 2 : OutBounce(2 * t - 1) / 2 + 0.5F;
 }
 
 } // namespace Qingya::Velk::EaseProvider
