@@ -104,7 +104,9 @@ TEST(Cameras, FlyGrabAndFollow) {
     input.MousePosition = {700, 900};
     app.Step();
     EXPECT_THAT(camera->ScreenToWorldPoint(input.MousePosition, 4), IsAt(0, 0, 4));
-    EXPECT_EQ(CustomComponent::FreeCamera::ClampAngle(-400, -70, 70), -40);
+    for (const auto& [angle, clamped] : {std::pair(370.0F, 10.0F), {-400.0F, -40.0F}, {100.0F, 70.0F}}) {
+        EXPECT_EQ(CustomComponent::FreeCamera::ClampAngle(angle, -70, 70), clamped) << angle;
+    }
 }
 
 TEST(Cameras, PinchToZoomAndFitANarrowScreen) {

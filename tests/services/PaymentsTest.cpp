@@ -139,8 +139,15 @@ TEST_F(PaymentTest, RecoveryCompletesARewardedOrderWithoutRewardingAgain) {
     app.Step(10);
 
     cloud->Answer("CompletePay", Order(TransactionStatus::Complete));
-    cloud->Answer("GetAllPayTransaction",
-                  ToJsonText(GetAllPayTransactionResp{{}, {OrderAt(TransactionStatus::SendReward)}}));
+    GetAllPayTransactionResp open{{}, {OrderAt(TransactionStatus::SendReward)}};
+    open.errorCode = ErrorCode::Fail; // A refusal resumes nothing, whatever it lists.
+    cloud->Answer("GetAllPayTransaction", ToJsonText(open));
+    shop.RecoverUnfinishTransaction(42);
+    app.Step(10);
+    EXPECT_THAT(cloud->Calls("CompletePay"), SizeIs(1));
+
+    open.errorCode = ErrorCode::Success;
+    cloud->Answer("GetAllPayTransaction", ToJsonText(open));
     shop.RecoverUnfinishTransaction(42);
     app.Step(10);
     EXPECT_THAT(cloud->Calls("CompletePay"), SizeIs(2));
