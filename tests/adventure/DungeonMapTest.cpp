@@ -1,4 +1,6 @@
 #include "adventure/dungeon/DungeonSystem.h"
+#include "adventure/dungeon/DungeonsModel.h"
+#include "game/storage/GlobalStorageSaveData.h"
 #include "platform/core/Json.h"
 #include "support/platform/TestApplication.h"
 
@@ -116,6 +118,29 @@ TEST(DungeonMap, WhatWasUsedUpStaysSo) {
             EXPECT_EQ(DungeonSeriszeHelper::GetNode(element->ToData())->IsFinish(), isUsed) << name;
         }
     }
+}
+
+TEST(DungeonMap, ALifeKeepsTheFirstMapOfEachDungeonAndANewLifeForgetsThem) {
+    TestApplication application;
+    DungeonsModel dungeons;
+    const auto first = DungeonSystem::GenerateDungeon(7, DungeonType::LIUDAO);
+    EXPECT_TRUE(dungeons.SetDungeon(first));
+    EXPECT_FALSE(dungeons.SetDungeon(std::make_shared<Dungeon>(FromJsonText<DungeonData>(SavedMap))));
+    EXPECT_EQ(dungeons.GetDungeon(7), first);
+
+    GlobalStorageSaveData record;
+    dungeons.LastYear = 12;
+    dungeons.MakeData(record);
+    DungeonsModel loaded;
+    loaded.UseData(record);
+    EXPECT_EQ(loaded.LastYear, 12);
+    ExpectSameMap(*loaded.GetDungeon(7), *first);
+
+    loaded.CreateNewWorld({});
+    EXPECT_EQ(loaded.GetDungeon(7), nullptr);
+    EXPECT_EQ(loaded.LastYear, 0);
+    dungeons.UseData(GlobalStorageSaveData{});
+    EXPECT_EQ(dungeons.GetDungeon(7), nullptr);
 }
 
 TEST(DungeonMap, ADamagedRecordIsRefused) {
