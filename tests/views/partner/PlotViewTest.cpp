@@ -93,6 +93,15 @@ TEST_F(StoryDialog, ATalkShowsPricesAndReleasesTheQueueAtItsEnd) {
     EXPECT_TRUE(releases.empty());
     Tap("BtnNext");
     EXPECT_EQ(releases.size(), 1U);
+
+    // The dialog comes back with the entries that it made for the talk, and a building's story has no price.
+    constexpr int TalkWithTheAbbot = 1602021;
+    Res().Energy.Value = Res().Energy.MaxValue;
+    BuildingPlot plot;
+    ASSERT_TRUE(System<BuildingPlotSystem>().StartPlot(plot, TalkWithTheAbbot));
+    Open<PlotView>(PlotViewParam{.PlotCtrl = std::make_shared<BuildingPlotCtrl>(plot)});
+    EXPECT_EQ(Choices().size(), 3U);
+    EXPECT_FALSE(window.Find("Res/Num"));
 }
 
 TEST_F(StoryDialog, TellsTheShippedStoriesOfAllThreeFamilies) {

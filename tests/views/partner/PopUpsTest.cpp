@@ -153,6 +153,16 @@ TEST_F(PartnerPopUps, ASweepsLootIsTakenOnceAndCannotBeLeftBehind) {
     EXPECT_EQ(Bag().size(), before + loot.size());
     EXPECT_THAT(Bag(), testing::IsSupersetOf(loot));
     EXPECT_TRUE(IsOpen<MainView>() && !IsOpen<SaoDangItemView>());
+
+    // The next sweep is shown on the same screen, and it packs only its own loot.
+    const auto second = Piece(BlueSword);
+    Open<SaoDangItemView>(SaoDangItemViewParam{.Equips = {second}});
+    EXPECT_EQ(window.Find("Scroll/Items")->ChildCount(), 1);
+    EXPECT_FALSE(Glows(0));
+    Tap("BtnConfirm");
+    Settle();
+    EXPECT_EQ(Bag().size(), before + loot.size() + 1);
+    EXPECT_EQ(std::ranges::count(Bag(), second), 1);
 }
 
 } // namespace
