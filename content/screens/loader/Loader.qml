@@ -104,7 +104,8 @@ View {
             ScrollView {
                 id: message
                 objectName: "Scroll"
-                x: 80
+                // Wide enough for the network message to stand on one line.
+                x: 56
                 y: 124
                 width: parent.width - 2 * x
                 height: Math.min(words.height, 900)
