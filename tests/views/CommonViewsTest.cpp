@@ -52,6 +52,24 @@ TEST_F(CommonViews, EachClosedDialogReleasesOneQueuedPopUp) {
     }
 }
 
+TEST_F(CommonViews, TheDialogScrollsOnlyATextTallerThanItsArea) {
+    std::string longText;
+    for (int line = 0; line < 40; ++line) {
+        longText += fmt::format("第{}行\n", line + 1);
+    }
+    for (const std::string& text : {std::string("短短一句"), longText, std::string("又是一句")}) {
+        const auto dialog =
+            app.Await(UI().OpenView<ComWindowView>({.ContentText = text, .OnCloseBtn = Action<>()}));
+        const auto scroll = [&] { return dialog->ViewObject()->Get<ScrollView>("Panel/Scroll"); };
+        Settle();
+        if (text == longText) {
+            Shot("ComWindowViewLong");
+        }
+        EXPECT_EQ(scroll()->Enabled(), text == longText) << text;
+        Tap("BtnClose");
+    }
+}
+
 TEST_F(CommonViews, TheBusyOverlayGivesUpOnlyWhenAskedTo) {
     StaticHelper::ShowBlock(true, false);
     app.Advance(8);

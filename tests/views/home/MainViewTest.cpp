@@ -1,4 +1,5 @@
 #include "adventure/buildings/BuildingsModel.h"
+#include "adventure/buildings/Events.h"
 #include "adventure/dungeon/DungeonsModel.h"
 #include "adventure/dungeon/Events.h"
 #include "config/ConfigManager.h"
@@ -82,6 +83,37 @@ TEST_F(MainScreen, TravelsToABuildingForEnergy) {
     EXPECT_TRUE(IsOpen<BuildingView>());
     EXPECT_TRUE(market->Get("Arrow")->ActiveSelf());
     EXPECT_FALSE(sect->Get("Arrow")->ActiveSelf());
+}
+
+TEST_F(MainScreen, AHiddenBuildingKeepsItsCellAndARefreshAddsNoSecondAnswer) {
+    RoamYear(2);
+    const auto market = CellOf("落霞坊");
+    const int cells = window.Find("MapRoot")->ChildCount();
+    const auto building = [] {
+        for (const auto& each : Model<BuildingsModel>().GetBuildings()) {
+            if (each->Name() == "落霞坊") {
+                return each;
+            }
+        }
+        throw std::logic_error("no market");
+    }();
+    const auto refresh = [&] {
+        UI().GetSingletonView<MainView>()->RefreshData();
+        Settle();
+    };
+
+    building->IsShow = false;
+    refresh();
+    EXPECT_FALSE(market->ActiveSelf());
+    building->IsShow = true;
+    refresh();
+    refresh();
+    EXPECT_TRUE(market->ActiveSelf());
+    EXPECT_EQ(window.Find("MapRoot")->ChildCount(), cells);
+
+    const auto& asked = Heard<IsEnterBuildingEvent>();
+    TapBuilding("落霞坊");
+    EXPECT_EQ(asked.size(), 1U) << "one tap, one question";
 }
 
 TEST_F(MainScreen, TheTowerIsClosedOnceEnteredThatYear) {
