@@ -1,3 +1,4 @@
+#include "platform/canvas/Canvas.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/tween/Tween.h"
 #include "platform/widgets/Widgets.h"
@@ -49,6 +50,30 @@ TEST_F(DrawingTest, ATapPlaysASkeletonWhoseEventStartsATween) {
     EXPECT_EQ(window.ColorAt({640, 1540}), Color::Black());
     EXPECT_EQ(window.ColorAt({540, 580}), Color::White());
     EXPECT_EQ(window.FramesDrawnDuring(1), 0);
+}
+
+// Like a screen's weather under a screen that covers it.
+TEST_F(DrawingTest, AnAnimationOutOfSightDrawsNoFramesAndShowsWhereItEndedOnceBackInSight) {
+    const auto root = window.ShowSource(R"(View {
+        Plate { anchors.fill: parent; color: "black" }
+        Skeleton { objectName: "Fx"; anchors.centerIn: parent } })");
+    const auto dot = Sprite::FromPixels("Dot", 2, std::vector<std::uint32_t>(4, 0xFFFFFFFF));
+    const auto effect = root->Get<SkeletonGraphic>("Fx");
+    effect->SetData(SkeletonData::Parse("Drift", R"({
+        "bones": [{"name": "tip"}],
+        "slots": [{"name": "dot", "bone": "tip", "sprite": "Dot", "size": [100, 100], "color": "#FF0000"}],
+        "animations": {"drift": {"bones": {"tip": {"position": [[0, [0, 0]], [1, [0, 600]]]}}}}})",
+                                        [&](const std::string&) { return dot; }));
+    const auto canvas = root->GetOrAddComponent<Canvas>();
+    effect->Play("drift");
+    app.Advance(0.1F);
+    EXPECT_EQ(window.ColorAt({540, 1140}), PureRed);
+
+    canvas->SetEnabled(false);
+    EXPECT_EQ(window.FramesDrawnDuring(2), 0);
+    canvas->SetEnabled(true);
+    EXPECT_EQ(window.ColorAt({540, 1680}), PureRed);
+    EXPECT_EQ(window.ColorAt({540, 1140}), Color::Black());
 }
 
 TEST_F(DrawingTest, APictureThatWasDrawnEmptyFillsInItsOwnPlace) {

@@ -103,7 +103,11 @@ void PictureItem::ShowQuads(std::span<const Quad> quads, Vec2 pivot) {
     if (!quads.empty() || !_quads.empty()) {
         _quads.assign(quads.begin(), quads.end());
         _pivot = pivot;
-        update();
+        // A batch moving out of sight, like a screen's weather under a covering screen, would keep the
+        // window drawing; it is drawn again once it comes back into sight.
+        if (isVisible()) {
+            update();
+        }
     }
 }
 
@@ -201,6 +205,13 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         next = node->nextSibling();
     }
     return root;
+}
+
+void PictureItem::itemChange(ItemChange change, const ItemChangeData& value) {
+    QQuickItem::itemChange(change, value);
+    if (change == ItemVisibleHasChanged && value.boolValue) {
+        update();
+    }
 }
 
 void PictureItem::geometryChange(const QRectF& now, const QRectF& before) {

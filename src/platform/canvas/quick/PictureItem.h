@@ -47,6 +47,7 @@ private:
     void AddSpritePatches(std::vector<Patch>& patches) const;
     void AddQuadPatches(std::vector<Patch>& patches) const;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void itemChange(ItemChange change, const ItemChangeData& value) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
     QString _spriteKey;
