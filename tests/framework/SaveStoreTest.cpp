@@ -8,7 +8,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <csignal>
+#include <map>
 #include <set>
 
 namespace Qingya {
@@ -37,6 +39,7 @@ struct Chronicle {
     int Year = 0;
     std::string Text;
     QINGYA_FIELDS(Year, Text)
+    bool operator==(const Chronicle&) const = default;
 };
 
 class SaveStore : public testing::Test {
@@ -147,31 +150,57 @@ TEST_F(SaveStore, SurvivesAFullDisk) {
 }
 
 TEST_F(SaveStore, SurvivesBeingKilledWhileSaving) {
-    Save(1);
-    for (int round = 0; round < 200; ++round) {
-        const int before = Continue();
+    // The child saves these in turn, each write a version of its own and of its own size, so that a
+    // cut file could look whole.
+    const std::array<std::string, 3> names{"Life", "Bag", "Fame"};
+    const auto version = [](int write) {
+        return Chronicle{write, std::string(static_cast<std::size_t>(write * 37 % 500), 'x')};
+    };
+    std::map<std::string, Chronicle> saved;
+    for (const std::string& name : names) {
+        store.Serialize(name, saved[name] = version(0));
+    }
+    int writes = 1;
+    for (int kills = 0; kills < 200; ++kills) {
         int progress[2];
         ASSERT_EQ(pipe(progress), 0);
         const pid_t child = fork();
         if (child == 0) {
-            for (int year = before + 1; write(progress[1], "+", 1) == 1; ++year) {
-                Save(year);
+            for (int next = writes; write(progress[1], "+", 1) == 1; ++next) {
+                store.Serialize(names[next % names.size()], version(next));
             }
             _exit(1);
         }
-        // Each mark announces one write, so the last one marked is the one that may have been cut short.
+        // Each mark announces one write, so only the last one marked may have been cut short.
         close(progress[1]);
         char mark = 0;
-        int begun = static_cast<int>(read(progress[0], &mark, 1));
-        usleep(Random::Range(0, 8000));
+        int begun = 0;
+        for (const int wanted = Random::Range(1, 7); begun < wanted && read(progress[0], &mark, 1) == 1;) {
+            ++begun;
+        }
+        usleep(Random::Range(0, 20000));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         while (read(progress[0], &mark, 1) == 1) {
             ++begun;
         }
         close(progress[0]);
-        ASSERT_THAT(Continue(), testing::AnyOf(before + begun - 1, before + begun));
+        ASSERT_GE(begun, 1);
+        for (const int last = writes + begun - 1; writes < last; ++writes) {
+            saved[names[writes % names.size()]] = version(writes);
+        }
+        for (const std::string& name : names) {
+            const std::optional<Chronicle> record = store.Deserialize<Chronicle>(name);
+            ASSERT_TRUE(record) << name;
+            if (name == names[writes % names.size()] && *record == version(writes)) {
+                saved[name] = *record;
+            }
+            ASSERT_TRUE(*record == saved[name]) << name << " reads as write " << record->Year << ", not "
+                                                << saved[name].Year << ", after " << kills << " kills";
+        }
+        ++writes;
     }
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SaveStore, RefusesNamesThatLeaveItsFolder) {
