@@ -77,11 +77,14 @@ private:
     std::vector<std::string> _calls;
 };
 
-TEST(ScreenSaverTest, KeepsTheDisplayLitUntilTheRunEnds) {
+class ScreenSaverTest : public testing::Test {
+protected:
     TestApplication app;
     TestWindow window{app};
     ScreenSaver saver;
+};
 
+TEST_F(ScreenSaverTest, KeepsTheDisplayLitUntilTheRunEnds) {
     Screen::KeepAwake(true);
     Screen::KeepAwake(true);
     EXPECT_THAT(saver.Calls(1), ElementsAre("Inhibit qingya 青崖岁时记正在运行"));
@@ -101,11 +104,7 @@ TEST(ScreenSaverTest, KeepsTheDisplayLitUntilTheRunEnds) {
 }
 
 // The answer is still on its way when the run ends, and the promise is given back once.
-TEST(ScreenSaverTest, GivesThePromiseBackOnceWhenTheRunEndsBeforeItsAnswer) {
-    TestApplication app;
-    TestWindow window{app};
-    ScreenSaver saver;
-
+TEST_F(ScreenSaverTest, GivesThePromiseBackOnceWhenTheRunEndsBeforeItsAnswer) {
     Screen::KeepAwake(true);
     Screen::KeepAwake(false);
     app.Restart();
