@@ -41,9 +41,8 @@ protected:
     void HearTheYear() {
         WaitFor("PlotView");
         TapThroughStories();
-        for (const auto& toast : window.FindAll("Message")) {
-            toasts.insert(toast->Get<Text>()->GetText());
-        }
+        const auto shown = ToastTexts();
+        toasts.insert(shown.begin(), shown.end());
         for (int pages = 0; TopScreen() == "NewPeopleHelpView" && pages < 20; ++pages) {
             Tap("Panel/Button");
         }

@@ -47,6 +47,15 @@ protected:
     // The text of a label, with its markup.
     std::string TextOf(std::string_view query) { return window.Find(query)->Get<Text>()->GetText(); }
 
+    // The texts of the toasts on screen now, with their markup.
+    std::vector<std::string> ToastTexts() {
+        std::vector<std::string> texts;
+        for (const auto& toast : window.FindAll("Message")) {
+            texts.push_back(toast->Get<Text>()->GetText());
+        }
+        return texts;
+    }
+
     static GameLogic::WorldModel& World() { return Model<GameLogic::WorldModel>(); }
     static GameLogic::ResModel& Res() { return Model<GameLogic::ResModel>(); }
 

@@ -226,8 +226,8 @@ TEST_F(MainScreen, AttributeToastsComeInThreesAndSequencesQueue) {
     std::map<std::string, int> beats;
     app.Advance(0.25F);
     for (int beat = 0; beat < 6; ++beat, app.Advance(0.5F)) {
-        for (const auto& toast : window.FindAll("Message")) {
-            beats.emplace(toast->Get<Text>()->GetText(), beat);
+        for (const std::string& toast : ToastTexts()) {
+            beats.emplace(toast, beat);
         }
     }
     const std::map<std::string, int> expected{
@@ -242,21 +242,14 @@ TEST_F(MainScreen, AttributeToastsComeInThreesAndSequencesQueue) {
 TEST_F(MainScreen, AStoryPaysStonesAndEnergyWithAToastAndARedrawnPanel) {
     RoamYear(1);
     app.Advance(3);
-    const auto toasts = [&] {
-        std::vector<std::string> texts;
-        for (const auto& toast : window.FindAll("Message")) {
-            texts.push_back(toast->Get<Text>()->GetText());
-        }
-        return texts;
-    };
     Res().Stone.Value += 30;
     Game().SendEvent(ShowRewardStoneOrEnergyEvent{cfg::PlotRewardType::Stone, 30});
     Res().Energy.Value += 5;
     Game().SendEvent(ShowRewardStoneOrEnergyEvent{cfg::PlotRewardType::Energy, 5});
     Game().SendEvent(ShowRewardStoneOrEnergyEvent{static_cast<cfg::PlotRewardType>(0), 9});
     app.Advance(0.1F);
-    EXPECT_THAT(toasts(), testing::UnorderedElementsAre("<color=#48FF89>灵石+30</color>",
-                                                        "<color=#48FF89>体力+5</color>"));
+    EXPECT_THAT(ToastTexts(), testing::UnorderedElementsAre("<color=#48FF89>灵石+30</color>",
+                                                            "<color=#48FF89>体力+5</color>"));
     EXPECT_TRUE(window.Shows(std::to_string(Res().Stone.Value)));
     EXPECT_TRUE(window.Shows(fmt::format("{}/{}", Res().Energy.Value, Res().Energy.MaxValue)));
 }
