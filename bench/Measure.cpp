@@ -379,8 +379,8 @@ int Measure() {
                lives["battle_frames"].get<int>(), lives["battle_p99"].get<double>() * 1000);
     fmt::print("game: {} screens opened, the slowest {} in {:.1f} ms\n", lives["openings"].size(), slowest,
                slowestOpening * 1000);
-    fmt::print("game: {:.3f} s of CPU in {:.1f} s on {}\n", idle["cpu"].get<double>(),
-               idle["seconds"].get<double>(), idle["screen"].get<std::string>());
+    fmt::print("game: {:.3f} s of CPU in {:.1f} s on {}, {} frames drawn\n", idle["cpu"].get<double>(),
+               idle["seconds"].get<double>(), idle["screen"].get<std::string>(), idle["drawn"].get<int>());
 
     const std::vector<Figure> figures{
         {"first_frame", "launch to the loader's first frame, against the bare window's", 2,
