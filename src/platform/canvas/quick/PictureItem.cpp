@@ -37,11 +37,12 @@ public:
 
     void Show(std::shared_ptr<QSGTexture> texture, bool mipmapped, const QRectF& source, const QRectF& target,
               const QMatrix4x4& matrix) {
+        // Whether a texture has levels is part of what it is, so the filtering changes only with it.
         if (texture != _texture) {
             _image->setTexture(texture.get());
+            _image->setMipmapFiltering(mipmapped ? QSGTexture::Linear : QSGTexture::None);
             _texture = std::move(texture);
         }
-        _image->setMipmapFiltering(mipmapped ? QSGTexture::Linear : QSGTexture::None);
         if (source != _image->sourceRect() || target != _image->rect()) {
             _image->setSourceRect(source);
             _image->setRect(target);
