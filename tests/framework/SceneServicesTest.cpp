@@ -7,6 +7,8 @@
 #include "framework/singleton/Singleton.h"
 #include "support/platform/TestApplication.h"
 
+#include <set>
+
 namespace Qingya::Velk {
 namespace {
 
@@ -139,6 +141,30 @@ TEST(ObjectPools, WarmedCopiesWaitUnseenAndLeaveTheCountsWhenDestroyed) {
         EXPECT_EQ(pool.TotalCount(), 2);
         pool.Spawn()->DestroyImmediate();
         EXPECT_EQ(std::pair(pool.TotalCount(), pool.UsedCount()), std::pair(1, 0));
+    }
+}
+
+// Destroyed copies wait in line until they come up, and a new copy may take a destroyed one's address.
+TEST(ObjectPools, HandOutEveryLiveCopyOnceHoweverManyWereDestroyedWhileWaiting) {
+    Testing::TestApplication app;
+    const auto spark = SceneObject::Create("Spark");
+    ObjectPool<SceneObject> pool([spark] { return Instantiate(spark); }, 40);
+    for (int round = 0; round < 3; ++round) {
+        for (int child = pool.Self()->ChildCount() - 1; child >= 0; child -= 2) {
+            pool.Self()->Child(child)->DestroyImmediate();
+        }
+        std::set<const SceneObject*> handedOut;
+        std::vector<Handle<SceneObject>> copies;
+        for (int i = 0; i < 50; ++i) {
+            copies.push_back(pool.Spawn());
+            ASSERT_TRUE(copies.back());
+            EXPECT_TRUE(handedOut.insert(&*copies.back()).second) << "copy " << i << " of round " << round;
+        }
+        EXPECT_EQ(pool.UsedCount(), 50);
+        for (const auto& copy : copies) {
+            pool.Recycle(copy);
+        }
+        EXPECT_EQ(pool.UsedCount(), 0);
     }
 }
 

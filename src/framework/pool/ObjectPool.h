@@ -5,6 +5,7 @@
 #include "platform/core/Strings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -39,6 +40,7 @@ template <class T>
 struct ObjectContainer {
     Pooled<T> Object;
     bool Used = false;
+    std::uint64_t Serial = 0; // tells this container from an earlier one that had the same address
 };
 
 // Hands out the object that has been free the longest, and makes one when none is. Objects come back
@@ -64,30 +66,33 @@ public:
     int UsedCount() const override { return CountOf(true); }
 
     void WarmPool(int capacity) {
-        ForgetDestroyed();
         for (int i = 0; i < capacity; ++i) {
-            _inactiveQueue.push_back(CreateContainer());
+            Park(CreateContainer());
         }
     }
 
     Pooled<T> Spawn() {
-        ForgetDestroyed();
-        if (_inactiveQueue.empty()) {
-            WarmPool(1);
+        while (!_inactiveQueue.empty()) {
+            const Waiting next = _inactiveQueue.front();
+            _inactiveQueue.pop_front();
+            ObjectContainer<T>* container = Find(next.Object);
+            if (container && container->Serial == next.Serial) {
+                container->Used = true;
+                return container->Object;
+            }
         }
-        ObjectContainer<T>& container = _dict.at(_inactiveQueue.front());
-        _inactiveQueue.pop_front();
+        ObjectContainer<T>& container = CreateContainer();
         container.Used = true;
         return container.Object;
     }
 
     // Recycling a free object again does nothing.
     void Recycle(const Pooled<T>& item) {
-        const auto entry = _dict.find(item ? &*item : nullptr);
-        if (entry == _dict.end()) {
+        ObjectContainer<T>* container = item ? Find(&*item) : nullptr;
+        if (!container) {
             Log::Warning("This object pool does not contain the item provided: {}", Describe(item));
-        } else if (std::exchange(entry->second.Used, false)) {
-            _inactiveQueue.push_back(entry->first);
+        } else if (std::exchange(container->Used, false)) {
+            Park(*container);
             if constexpr (InScene) {
                 item->SetParent(_self);
             }
@@ -118,7 +123,14 @@ private:
             _dict, [used](const auto& entry) { return entry.second.Object && entry.second.Used == used; }));
     }
 
-    const T* CreateContainer() {
+    // A free object in line, as it was when it was parked.
+    struct Waiting {
+        const T* Object;
+        std::uint64_t Serial;
+    };
+
+    ObjectContainer<T>& CreateContainer() {
+        ForgetDestroyedNowAndThen();
         const Pooled<T> object = _createFunc();
         if constexpr (InScene) {
             object->SetParent(_self);
@@ -127,28 +139,52 @@ private:
             tracker->OnDestroyed = {this, &ObjectPool::OnObjectDestroyed};
             object->SetActive(false);
         }
-        _dict[&*object] = {object};
-        return &*object;
+        // A destroyed object's place may be taken by this one; its serial keeps the old place in line from
+        // handing this one out.
+        return _dict[&*object] = {object, false, ++_lastSerial};
     }
 
-    void OnObjectDestroyed(InstanceTracker& tracker) {
-        const T* object = std::any_cast<const T*>(tracker.Key);
-        std::erase(_inactiveQueue, object);
-        _dict.erase(object);
+    void Park(const ObjectContainer<T>& container) {
+        _inactiveQueue.push_back({&*container.Object, container.Serial});
     }
 
-    // A copy that was never active has no waking tracker to report its end.
-    void ForgetDestroyed() {
+    // The container of a live object, or null. A destroyed one's place in line is passed over when it comes
+    // up.
+    ObjectContainer<T>* Find(const T* object) {
+        const auto entry = _dict.find(object);
+        if (entry == _dict.end()) {
+            return nullptr;
+        }
+        if (!entry->second.Object) {
+            _dict.erase(entry);
+            return nullptr;
+        }
+        return &entry->second;
+    }
+
+    void OnObjectDestroyed(InstanceTracker& tracker) { _dict.erase(std::any_cast<const T*>(tracker.Key)); }
+
+    // A copy that was never active has no waking tracker to report its end, so such ends are gathered once
+    // the pool has doubled since the last gathering: a spawn costs the same however large the pool grows.
+    void ForgetDestroyedNowAndThen() {
         if constexpr (InScene) {
-            std::erase_if(_dict, [](const auto& entry) { return !entry.second.Object; });
-            std::erase_if(_inactiveQueue, [this](const T* object) { return !_dict.contains(object); });
+            if (_dict.size() >= 2 * _sizeAfterForgetting) {
+                std::erase_if(_dict, [](const auto& entry) { return !entry.second.Object; });
+                std::erase_if(_inactiveQueue, [this](const Waiting& waiting) {
+                    const ObjectContainer<T>* container = Find(waiting.Object);
+                    return !container || container->Serial != waiting.Serial;
+                });
+                _sizeAfterForgetting = std::max<std::size_t>(_dict.size(), 8);
+            }
         }
     }
 
     Factory _createFunc;
     Handle<SceneObject> _self;
     std::unordered_map<const T*, ObjectContainer<T>> _dict;
-    std::deque<const T*> _inactiveQueue;
+    std::deque<Waiting> _inactiveQueue;
+    std::uint64_t _lastSerial = 0;
+    std::size_t _sizeAfterForgetting = 8;
 };
 
 } // namespace Qingya::Velk

@@ -1,5 +1,6 @@
 #include "framework/pool/ObjectPoolManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Qingya::Velk {
@@ -24,7 +25,7 @@ Handle<SceneObject> ObjectPoolManager::Spawn(const Handle<SceneObject>& original
 
 Handle<SceneObject> ObjectPoolManager::Spawn(const Handle<SceneObject>& original, Vec2 position,
                                              float rotation, const Handle<SceneObject>& parent) {
-    ForgetStaleSpawns();
+    ForgetStaleSpawnsNowAndThen();
     if (!_templatePools.Contains(original)) {
         WarmPool(original, 1);
     }
@@ -34,19 +35,18 @@ Handle<SceneObject> ObjectPoolManager::Spawn(const Handle<SceneObject>& original
     copy->SetWorldPosition(position);
     copy->SetRotation(rotation);
     copy->SetActive(true);
-    _spawnedPools.emplace_back(copy, &pool);
+    _spawnedPools[&*copy] = {copy, &pool};
     return copy;
 }
 
 void ObjectPoolManager::Recycle(const Handle<SceneObject>& copy) {
     copy->SetActive(false);
-    ForgetStaleSpawns();
-    const auto spawn = std::ranges::find(_spawnedPools, copy, [](const auto& entry) { return entry.first; });
-    if (spawn == _spawnedPools.end()) {
+    const auto spawn = _spawnedPools.find(&*copy);
+    if (spawn == _spawnedPools.end() || spawn->second.IsStale() || spawn->second.Copy != copy) {
         Log::Warning("No pool contains the object: {}", copy->Name());
         return;
     }
-    const Handle<ScenePool> pool = spawn->second;
+    const Handle<ScenePool> pool = spawn->second.Pool;
     _spawnedPools.erase(spawn);
     pool->Recycle(copy);
 }
@@ -55,12 +55,21 @@ void ObjectPoolManager::RemovePool(const Handle<SceneObject>& original) {
     if (const auto* pool = _templatePools.Find(original)) {
         (*pool)->Clear();
         _templatePools.Remove(original);
-        ForgetStaleSpawns();
+        std::erase_if(_spawnedPools, [](const auto& entry) { return entry.second.IsStale(); });
     }
 }
 
-void ObjectPoolManager::ForgetStaleSpawns() {
-    std::erase_if(_spawnedPools, [](const auto& entry) { return !entry.first || !entry.second; });
+int ObjectPoolManager::SpawnedCount() const {
+    return static_cast<int>(
+        std::ranges::count_if(_spawnedPools, [](const auto& entry) { return !entry.second.IsStale(); }));
+}
+
+// Gathering the stale entries only once their number may have doubled keeps a spawn's cost flat.
+void ObjectPoolManager::ForgetStaleSpawnsNowAndThen() {
+    if (_spawnedPools.size() >= 2 * _spawnedAfterForgetting) {
+        std::erase_if(_spawnedPools, [](const auto& entry) { return entry.second.IsStale(); });
+        _spawnedAfterForgetting = std::max<std::size_t>(_spawnedPools.size(), 8);
+    }
 }
 
 } // namespace Qingya::Velk

@@ -25,7 +25,7 @@ public:
     void RemovePool(const Handle<SceneObject>& original);
 
     // How many copies the manager remembers as handed out.
-    int SpawnedCount() const { return static_cast<int>(_spawnedPools.size()); }
+    int SpawnedCount() const;
 
     // Plain objects. The factory counts only when it makes the pool.
     template <class T>
@@ -65,10 +65,18 @@ private:
     using ScenePool = ObjectPool<SceneObject>;
 
     void Start() override { _transform = &Object(); }
-    void ForgetStaleSpawns();
+    struct Spawned {
+        Handle<SceneObject> Copy;
+        Handle<ScenePool> Pool;
+        bool IsStale() const { return !Copy || !Pool; }
+    };
+
+    void ForgetStaleSpawnsNowAndThen();
 
     OrderedMap<Handle<SceneObject>, std::unique_ptr<ScenePool>> _templatePools;
-    std::vector<std::pair<Handle<SceneObject>, Handle<ScenePool>>> _spawnedPools;
+    // By address: a destroyed copy's entry stays until it is gathered or its address is taken again.
+    std::unordered_map<const SceneObject*, Spawned> _spawnedPools;
+    std::size_t _spawnedAfterForgetting = 8;
     std::unordered_map<std::type_index, std::unique_ptr<IObjectPool>> _plainObjectPools;
     Handle<SceneObject> _transform;
 };
