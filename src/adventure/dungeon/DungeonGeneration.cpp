@@ -3,8 +3,9 @@
 #include "adventure/dungeon/DungeonSystem.h"
 #include "platform/core/Random.h"
 
-#include <array>
+#include <algorithm>
 #include <span>
+#include <vector>
 
 namespace Qingya::GameLogic {
 namespace {
@@ -28,48 +29,60 @@ struct NodeDef {
     ElementType Element = ElementType::Empty;
 };
 
-// Puts `Num` elements of one kind on cells of some lines that hold `OnElement` so far.
-struct PlacementStep {
-    ElementType Element;
-    int FirstLine;
-    int LastLine;
+// One placement step: `Num` times over, one element of each kind in `t`, each on a random cell of the lines
+// in `Line` that holds `OnElement` so far.
+struct Step {
+    std::vector<int> Line;
     int Num = 1;
     ElementType OnElement = ElementType::Empty;
-    bool IsLiuDaoOnly = false;
+    std::vector<ElementType> t;
 };
+using Steps = std::vector<Step>;
+
+std::vector<int> LinesFromTo(int first, int last) {
+    std::vector<int> lines;
+    for (int line = first; line <= last; ++line) {
+        lines.push_back(line);
+    }
+    return lines;
+}
 
 // The last line is a refuge behind the boss: nothing to fight or to loot goes there.
-constexpr auto PlacementSteps = std::to_array<PlacementStep>({
-    {.Element = ElementType::Init, .FirstLine = 1, .LastLine = 1},
-    {.Element = ElementType::Boss, .FirstLine = 18, .LastLine = 19},
-    {.Element = ElementType::RedMedicine, .FirstLine = 1, .LastLine = 10},
-    {.Element = ElementType::BlueMedicine, .FirstLine = 1, .LastLine = 10},
-    {.Element = ElementType::RedMedicine, .FirstLine = 11, .LastLine = 20},
-    {.Element = ElementType::BlueMedicine, .FirstLine = 11, .LastLine = 20},
-    {.Element = ElementType::Teleport, .FirstLine = 5, .LastLine = 8, .IsLiuDaoOnly = true},
-    {.Element = ElementType::Teleport, .FirstLine = 12, .LastLine = 15, .IsLiuDaoOnly = true},
-    {.Element = ElementType::Teleport, .FirstLine = 20, .LastLine = 20, .IsLiuDaoOnly = true},
-    {.Element = ElementType::Box, .FirstLine = 1, .LastLine = 19, .Num = 2, .IsLiuDaoOnly = true},
-    {.Element = ElementType::CommonEnemy, .FirstLine = 1, .LastLine = 19, .Num = 20},
-    {.Element = ElementType::Elite,
-     .FirstLine = 1,
-     .LastLine = 19,
-     .Num = 5,
-     .OnElement = ElementType::CommonEnemy},
-});
+const Steps InitStep{{.Line = {1}, .t = {ElementType::Init}}};
+const Steps BossStep{{.Line = {18, 19}, .t = {ElementType::Boss}}};
+const Steps MedicineStep{
+    {.Line = LinesFromTo(1, 10), .t = {ElementType::RedMedicine, ElementType::BlueMedicine}},
+    {.Line = LinesFromTo(11, 20), .t = {ElementType::RedMedicine, ElementType::BlueMedicine}},
+};
+const Steps TeleportStep{
+    {.Line = {5, 6, 7, 8}, .t = {ElementType::Teleport}},
+    {.Line = {12, 13, 14, 15}, .t = {ElementType::Teleport}},
+    {.Line = {20}, .t = {ElementType::Teleport}},
+};
+const Steps BoxStep{{.Line = LinesFromTo(1, 19), .Num = 2, .t = {ElementType::Box}}};
+// Twenty enemies, five of whom then become elites.
+const Steps EnemyStep{
+    {.Line = LinesFromTo(1, 19), .Num = 20, .t = {ElementType::CommonEnemy}},
+    {.Line = LinesFromTo(1, 19), .Num = 5, .OnElement = ElementType::CommonEnemy, .t = {ElementType::Elite}},
+};
+
+const std::vector<const Steps*> LiuDaoSteps{&InitStep,     &BossStep, &MedicineStep,
+                                            &TeleportStep, &BoxStep,  &EnemyStep};
+// The demon realms have no teleports and no boxes.
+const std::vector<const Steps*> TianMoSteps{&InitStep, &BossStep, &MedicineStep, &EnemyStep};
 
 // Both may fall on one column, which leaves a single passage.
 constexpr int PassageDrawsPerLine = 2;
 
-void PlaceOneElement(std::span<NodeDef> plan, const PlacementStep& step) {
+void PlaceOneElement(std::span<NodeDef> plan, const Step& step, ElementType element) {
     std::vector<NodeDef*> candidates;
     for (NodeDef& cell : plan) {
-        if (cell.Element == step.OnElement && cell.Line >= step.FirstLine && cell.Line <= step.LastLine) {
+        if (cell.Element == step.OnElement && std::ranges::find(step.Line, cell.Line) != step.Line.end()) {
             candidates.push_back(&cell);
         }
     }
     const int pick = Random::Range(0, static_cast<int>(candidates.size()));
-    candidates.at(static_cast<std::size_t>(pick))->Element = step.Element;
+    candidates.at(static_cast<std::size_t>(pick))->Element = element;
 }
 
 std::unique_ptr<NodeElement> CreateElement(ElementType type) {
@@ -127,10 +140,12 @@ std::shared_ptr<Dungeon> DungeonSystem::GenerateDungeon(int id, cfg::Dungeons::D
             plan.push_back({line, column});
         }
     }
-    for (const PlacementStep& step : PlacementSteps) {
-        if (!step.IsLiuDaoOnly || dungeonType == cfg::Dungeons::DungeonType::LIUDAO) {
+    for (const Steps* steps : dungeonType == cfg::Dungeons::DungeonType::LIUDAO ? LiuDaoSteps : TianMoSteps) {
+        for (const Step& step : *steps) {
             for (int i = 0; i < step.Num; ++i) {
-                PlaceOneElement(plan, step);
+                for (const ElementType element : step.t) {
+                    PlaceOneElement(plan, step, element);
+                }
             }
         }
     }
