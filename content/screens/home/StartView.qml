@@ -1,5 +1,6 @@
 import QtQuick
 import kit
+import "../loader"
 
 View {
     hideOtherViewWhenThisOnTop: true
@@ -11,6 +12,12 @@ View {
         animation: "idle"
         scale: parent.coverScale
         skeleton: "TitleFx_SkeletonData"
+    }
+    AgeBadge {
+        objectName: "BtnAge"
+        anchors { left: parent.left; right: undefined }
+
+        Attach { type: "AgeNoticeButton" }
     }
     IconButton {
         objectName: "BtnSettings"

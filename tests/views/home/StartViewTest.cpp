@@ -6,6 +6,7 @@
 #include "support/views/MainScreenTest.h"
 #include "views/home/creation/CreateRoleView.h"
 #include "views/home/difficulty/SelectDifficultView.h"
+#include "views/home/notice/AgeFitterView.h"
 #include "views/home/notice/NoticeView.h"
 #include "views/home/opening/StartPlotView.h"
 
@@ -29,6 +30,15 @@ TEST_F(StartScreen, TellsTheOpeningStoryOnlyOnce) {
     Tap("BtnBack");
     Tap("开始游戏");
     EXPECT_EQ(UI().GetTopView()->Name(), "CreateRoleView");
+}
+
+TEST_F(StartScreen, ShowsTheAgeRatingFromItsBadge) {
+    Open<StartView>();
+    Tap("适龄提示");
+    ASSERT_TRUE(IsOpen<AgeFitterView>());
+    EXPECT_TRUE(window.Shows("十二周岁"));
+    Tap("BtnClose");
+    EXPECT_EQ(UI().GetTopView()->Name(), "StartView");
 }
 
 TEST_F(StartScreen, ShowsTheNoticeOnceADay) {

@@ -40,6 +40,10 @@ void StartView::OpenAge() {
     UI().OpenView<AgeFitterView>();
 }
 
+void AgeNoticeButton::Awake() {
+    Bind<Button>()->OnClick.Set(&StartView::OpenAge);
+}
+
 Task<> StartView::OnPreload() {
     using Velk::ResManager;
     co_await ResManager::LoadAssetAsync<SpriteAtlas>(std::string(SpriteHelper::CommonAtlas));

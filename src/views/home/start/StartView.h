@@ -23,6 +23,7 @@ public:
 
     static constexpr const char* Music = "BGM/BGM_denglu.mp3";
 
+    // The age rating notice, for the control of the template that carries an AgeNoticeButton.
     static void OpenAge();
 
     Action<> QuitGameAction = [] { App().Quit(); };
@@ -37,5 +38,12 @@ private:
     void StartGame();
     void StarOldGame();
 };
+
+// Put on a control of the title screen's template: a tap on it shows the age rating notice.
+class AgeNoticeButton final : public Component {
+    void Awake() override;
+};
+
+QINGYA_COMPONENT(AgeNoticeButton);
 
 } // namespace Qingya::View
