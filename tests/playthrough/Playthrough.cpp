@@ -17,8 +17,10 @@ constexpr float ChanceToFinishTheYear = 0.15F;
 void PlaySensibly(Session& session, std::uint64_t seed, std::optional<int> lives) {
     const Report& report = session.Result();
     const auto isDone = [&] {
-        const bool hasLivedEnough =
-            lives ? report.Lives >= *lives : report.Completed > 0 || report.Lives >= MostLivesToAnEnding;
+        // The afterlife is a screen too: whoever wins at once sees it by giving up the next life.
+        const bool hasLivedEnough = lives ? report.Lives >= *lives
+                                          : (report.Completed > 0 && session.HasSeen("HeavenView")) ||
+                                                report.Lives >= MostLivesToAnEnding;
         return !report.Errors.empty() || (hasLivedEnough && report.LivesBegun > report.Lives);
     };
     SensibleHand(session, seed).PlayUntil(isDone);

@@ -19,6 +19,7 @@ struct Report {
     int Stuck = 0;
     std::vector<std::string> Errors;
     std::set<std::string> Screens;
+    std::vector<std::string> Unseen; // the screens that the game can open and that were not, once it is over
     std::map<std::string, int> Rewards; // the payments that the ledger has checked, by kind
 
     bool IsClean() const { return Stuck == 0 && Errors.empty(); }

@@ -26,6 +26,7 @@ struct Sight {
     const char* Screen;
 };
 constexpr auto Sights = std::to_array<Sight>({
+    {"StartView", "BtnAge", "AgeFitterView"},
     {"StartView", "BtnAchievement", "AchieveMainView"},
     {"StartView", "BtnStrength", "HeavenMainView"},
     {"CreateRoleView", "BtnBloodTips", "BloodTipsView"},
@@ -33,6 +34,7 @@ constexpr auto Sights = std::to_array<Sight>({
     {"MainView", "BtnShowRumours", "RumoursView"},
     {"MainView", "ItemAttr", "AttrTipsView"},
     {"PartnerView", "XinfaSlot", "XinFaDesView"},
+    {"PartnerView", "BtnTeam", "TeamView"},
     {"DungeonView", "BtnItem", "DungeonItemView"},
     {"ScreatPlaceView", "BtnTips", "TreasureHouseView"},
 });

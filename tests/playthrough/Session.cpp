@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "framework/ui/UIManager.h"
+#include "platform/assets/AssetCatalog.h"
 #include "platform/canvas/Pointer.h"
 #include "services/local/LocalBackend.h"
 #include "simulate/Game.h"
@@ -15,6 +16,14 @@ namespace {
 constexpr int UserWhoWatchesAds = 7;
 constexpr std::size_t TapsRemembered = 8;
 constexpr float SecondsToComeToRest = 2;
+
+// The screens that the game has and never opens.
+constexpr auto NeverOpened = std::to_array<std::string_view>({
+    "GMView",       // a developer's console, which no control leads to
+    "GamePushView", // the framework's more-games list: the game has its own
+    "PushGameView", // behind the more-games buttons, which show only while the cross-promotion service offers
+                    // games, and the one that the game comes with offers none
+});
 
 // Asking the manager itself would make one before the game does.
 Velk::UIManager::Views OpenScreens() {
@@ -99,6 +108,19 @@ void Session::TapAt(Vec2 point) {
 std::shared_ptr<Velk::UIView> Session::TopScreen() const {
     const auto screens = OpenScreens();
     return screens.empty() ? nullptr : screens.front();
+}
+
+std::vector<std::string> Session::UnseenScreens() const {
+    std::vector<std::string> unseen;
+    // A screen's template is named after it; the loader's pages and the pieces of screens are not views.
+    for (const AssetLocation& asset : Assets().WithLabel("screens")) {
+        if (asset.Type == AssetType::Template && asset.Key.ends_with("View") && !HasSeen(asset.Key) &&
+            std::ranges::find(NeverOpened, asset.Key) == NeverOpened.end()) {
+            unseen.push_back(asset.Key);
+        }
+    }
+    std::ranges::sort(unseen);
+    return unseen;
 }
 
 void Session::Photograph() {

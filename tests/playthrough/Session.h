@@ -43,6 +43,8 @@ public:
     // None while the loader runs.
     std::shared_ptr<Velk::UIView> TopScreen() const;
     bool HasSeen(const std::string& screen) const { return _report.Screens.contains(screen); }
+    // Those that the game can open, by the names of their templates.
+    std::vector<std::string> UnseenScreens() const;
     // Lets the top screen come to rest and saves its picture, if that is wanted and has not been done.
     void Photograph();
 

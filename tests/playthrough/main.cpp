@@ -2,6 +2,8 @@
 #include "platform/core/Numbers.h"
 #include "playthrough/Playthrough.h"
 
+#include <fmt/ranges.h>
+
 using namespace Qingya;
 using namespace Qingya::Playthrough;
 
@@ -14,6 +16,7 @@ constexpr std::string_view Usage = R"(Usage: qingya-playthrough [options]
   --taps N                 random: how many random taps to make (10000)
   --shots FOLDER           saves a picture of each screen
   --ads                    as a player who has to sit through the ads
+  --every-screen           fails unless every screen that the game can open has been opened
   --trace                  prints every tap
 )";
 
@@ -26,6 +29,7 @@ struct Options {
     bool IsRandom = false;
     std::optional<int> Lives;
     int Taps = 10'000;
+    bool EveryScreen = false;
 };
 
 bool ReadOption(std::string_view name, std::string_view value, Options& options) {
@@ -54,6 +58,8 @@ std::optional<Options> ReadOptions(const std::vector<std::string_view>& words) {
             options.Session.WithAds = true;
         } else if (name == "--trace") {
             options.Session.Trace = true;
+        } else if (name == "--every-screen") {
+            options.EveryScreen = true;
         } else if (++word == words.end() || !ReadOption(name, *word, options)) {
             return std::nullopt;
         }
@@ -76,6 +82,11 @@ Report Play(const Options& options) {
     } catch (const std::exception& failure) {
         session.Fail(failure.what());
     }
+    Report& report = session.Result();
+    report.Unseen = session.UnseenScreens();
+    if (options.EveryScreen && !report.Unseen.empty()) {
+        session.Fail(fmt::format("Never opened: {}.", fmt::join(report.Unseen, ", ")));
+    }
     session.Quit();
     return session.Result();
 }
@@ -93,10 +104,10 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "{}\n", error);
     }
     const Json summary{
-        {"lives", report.Lives},    {"completed", report.Completed},    {"latest_year", report.LatestYear},
-        {"taps", report.Taps},      {"random_taps", report.RandomTaps}, {"restarts", report.Restarts},
-        {"stuck", report.Stuck},    {"errors", report.Errors.size()},   {"rewards_checked", report.Rewards},
-        {"screens", report.Screens}};
+        {"lives", report.Lives},     {"completed", report.Completed},    {"latest_year", report.LatestYear},
+        {"taps", report.Taps},       {"random_taps", report.RandomTaps}, {"restarts", report.Restarts},
+        {"stuck", report.Stuck},     {"errors", report.Errors.size()},   {"rewards_checked", report.Rewards},
+        {"screens", report.Screens}, {"unseen", report.Unseen}};
     fmt::print("{}\n", summary.dump());
     return report.IsClean() ? 0 : 1;
 }
