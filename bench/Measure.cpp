@@ -185,9 +185,15 @@ private:
     std::optional<Clock::time_point>& _pressed;
 };
 
+double Percentile99(std::vector<double> frames) {
+    std::ranges::sort(frames);
+    return frames.empty() ? 0 : frames[frames.size() * 99 / 100];
+}
+
 // Ten lives, played sensibly: memory at each life's end, the frames of the large battles, and the first
-// opening of each screen, every one drawn at once.
-int TenLives() {
+// opening of each screen, every one drawn at once. With onlyBattles, it stops as soon as the battle frames
+// are timed, which is quicker to run after a change to drawing.
+int TenLives(bool onlyBattles) {
     Session session({.FramesPerDraw = FramesPerRareDraw});
     const Playthrough::Report& report = session.Result();
     std::vector<double> memory; // after each life
@@ -233,6 +239,10 @@ int TenLives() {
         }
         if (isLargeBattle) {
             battleFrames.push_back(frame);
+            if (onlyBattles && battleFrames.size() == BattleFramesToTime) {
+                Print({{"battle_frames", battleFrames.size()}, {"battle_p99", Percentile99(battleFrames)}});
+                std::_Exit(0);
+            }
         }
         if (static_cast<int>(memory.size()) < report.Lives) {
             memory.push_back(Resident("VmRSS"));
@@ -247,12 +257,10 @@ int TenLives() {
         }
         return 1;
     }
-    std::ranges::sort(battleFrames);
-    const auto p99 = battleFrames.empty() ? 0 : battleFrames[battleFrames.size() * 99 / 100];
     Print({{"peak", peakOfFirstLife},
            {"memory", memory},
            {"battle_frames", battleFrames.size()},
-           {"battle_p99", p99},
+           {"battle_p99", Percentile99(battleFrames)},
            {"openings", openings}});
     std::_Exit(0);
 }
@@ -421,8 +429,8 @@ int main(int argc, char** argv) try {
     if (mode == "--launch") {
         return Launch();
     }
-    if (mode == "--lives") {
-        return TenLives();
+    if (mode == "--lives" || mode == "--battles") {
+        return TenLives(mode == "--battles");
     }
     if (mode == "--idle") {
         return Idle();
