@@ -17,7 +17,7 @@
 //
 // The order of the list is the stored order. A derived record names its base's fields too.
 #define QINGYA_FIELDS(...)                                                                                   \
-    static constexpr std::string_view FieldList = #__VA_ARGS__;                                              \
+    static constexpr char FieldList[] = #__VA_ARGS__;                                                        \
     template <class Visitor>                                                                                 \
     void VisitFields(Visitor&& fieldVisitor) {                                                               \
         fieldVisitor(__VA_ARGS__);                                                                           \
