@@ -102,8 +102,8 @@ private:
     }
 
     bool QueueNext(bool loop) {
-        _samples.resize(
-            static_cast<std::size_t>(_decoder.SampleRate() / BuffersPerSecond * _decoder.Channels()));
+        _samples.resize(static_cast<std::size_t>(_decoder.SampleRate() / BuffersPerSecond) *
+                        static_cast<std::size_t>(_decoder.Channels()));
         const std::size_t count = _decoder.Read(_samples, loop);
         if (count == 0) {
             return false;
