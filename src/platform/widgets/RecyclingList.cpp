@@ -139,8 +139,11 @@ Handle<SceneObject> RecyclingList::CellFor(int index) {
     if (!_spare.empty()) {
         cell = _spare.back();
         _spare.pop_back();
-    } else if ((cell = Instantiate(_cellTemplate, _content))) {
-        cell->GetVisual()->Watch("height", {this, &RecyclingList::MarkStale});
+    } else {
+        cell = Instantiate(_cellTemplate, _content);
+        if (cell) {
+            cell->GetVisual()->Watch("height", {this, &RecyclingList::MarkStale});
+        }
     }
     if (cell) {
         cell->SetActive(true);
