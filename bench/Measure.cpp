@@ -31,8 +31,6 @@
 #include <optional>
 #include <set>
 
-extern char** environ;
-
 namespace Qingya::Measure {
 namespace {
 
