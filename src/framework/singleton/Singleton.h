@@ -31,6 +31,7 @@ private:
     static inline std::recursive_mutex _lock;
 };
 
+// The base of a class that has one instance in the Application, made on first use.
 template <class T>
 class Singleton : public ISingleton {
 public:

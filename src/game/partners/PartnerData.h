@@ -5,6 +5,7 @@
 
 namespace Qingya::GameLogic {
 
+// A partner as the run record saves it: a role, with its favour and its own story.
 struct PartnerData : RoleData {
     int Favorite = 0;
     int FavoriteLevel = 0;

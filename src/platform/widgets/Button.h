@@ -29,6 +29,7 @@ private:
     bool _interactable = Setting("interactable", true);
 };
 
+// Calls OnClick when it is tapped while usable.
 class Button final : public Control {
 public:
     // OnClick.Set(...) replaces the earlier listeners.

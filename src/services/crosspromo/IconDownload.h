@@ -8,6 +8,7 @@
 
 namespace Qingya::Services {
 
+// A game's icon for the cross-promotion screens, fetched from the service.
 struct IconDownload {
     // Only from an http or https address.
     static Task<IconDownload> From(std::string url);

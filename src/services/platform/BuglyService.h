@@ -16,6 +16,7 @@ struct BuglySetting : BuildSetting<BuglySetting> {
     QINGYA_FIELDS(androidAppId, androidAppKey, iosAppId, iosAppKey)
 };
 
+// Starts the crash-report kit with the credentials above.
 class BuglyService final : public Velk::Singleton<BuglyService> {
 public:
     // Starts crash reporting like PluginBridgeService::InitBugly, and also names the user to the kit.

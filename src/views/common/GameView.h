@@ -37,6 +37,7 @@ private:
     virtual SceneObject& ListeningObject() const = 0;
 };
 
+// A screen that hears the game's events while its scene object lasts.
 class GameView : public Velk::UIView, public GameListener {
     SceneObject& ListeningObject() const final { return *ViewObject(); }
 };
@@ -44,6 +45,7 @@ class GameView : public Velk::UIView, public GameListener {
 template <class Controller, class Param = Velk::UIViewParam>
 using GameViewOf = Velk::UIViewOf<Controller, Param, GameView>;
 
+// A widget that hears the game's events while its scene object lasts.
 class GameWidget : public Component, public GameListener {
     SceneObject& ListeningObject() const final { return Object(); }
 };
