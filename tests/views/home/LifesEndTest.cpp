@@ -21,9 +21,12 @@ namespace {
 
 class LifesEnd : public Testing::MainScreenTest {
 protected:
+    // The achievements in play: none, unless a fixture brings its own.
+    explicit LifesEnd(std::string achievements = "[]") : _achievements(std::move(achievements)) {}
+
     void SetUp() override {
         MainScreenTest::SetUp();
-        ReplaceTable("Achievements", "[]");
+        ReplaceTable("Achievements", _achievements);
     }
 
     void Die(int year) {
@@ -43,6 +46,9 @@ protected:
         }
         return pages;
     }
+
+private:
+    std::string _achievements;
 };
 
 TEST_F(LifesEnd, DeathDeletesTheSaveAtOnceAndPaysOnce) {
@@ -151,14 +157,16 @@ TEST_F(LifesEnd, AnAdThatEndsAfterTheRewardsWereTakenPaysNothing) {
 
 class AchievementScreens : public LifesEnd {
 protected:
-    void SetUp() override {
-        MainScreenTest::SetUp();
-        ReplaceTable("Achievements", R"([
+    AchievementScreens()
+        : LifesEnd(R"([
             {"ID": 1, "Group": 1, "AchievementName": "初见", "DescAchievent": "入门", "DescReward": "血精石",
              "AchieveConType": [{"$type": "ConTypeTriggerPlot", "PlotId": [10103]}],
              "RewardToDaoJu": [{"Id": 1002, "Num": 20}, {"Id": 1001, "Num": 7}]},
             {"ID": 2, "Group": 2, "AchievementName": "故人", "RewardHeadPortrait": "Head_2",
-             "AchieveConType": [{"$type": "ConTypeTriggerPlot", "PlotId": [10601]}]}])");
+             "AchieveConType": [{"$type": "ConTypeTriggerPlot", "PlotId": [10601]}]}])") {}
+
+    void SetUp() override {
+        LifesEnd::SetUp();
         ReplaceTable("AchieveLevel", R"([{"ID": 1, "NeedNum": 2, "Desc": "好运"}])");
     }
 };
