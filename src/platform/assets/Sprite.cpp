@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 
 #include <QImage>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -49,12 +50,27 @@ const QImage& Sprite::Pixels() const {
     }
     _pixels = std::make_shared<QImage>();
     if (_readEncoded) {
-        Log::Guarded([this] { *_pixels = DecodePicture(_readEncoded()); });
+        // A failure on a worker thread comes back through the future, to be logged on the game's own.
+        Log::Guarded([this] {
+            _pixels = _decoding.valid() ? std::exchange(_decoding, {}).get()
+                                        : std::make_shared<QImage>(DecodePicture(_readEncoded()));
+        });
         if (_pixels->isNull()) {
             Log::Error("The picture '{}' cannot be decoded.", Name());
         }
     }
     return *_pixels;
+}
+
+void Sprite::DecodeAhead() const {
+    if (_pixels || _decoding.valid() || !_readEncoded) {
+        return;
+    }
+    // The work holds a copy of the reader, not the sprite, which may be gone before it ends.
+    auto decode = std::make_shared<std::packaged_task<std::shared_ptr<QImage>()>>(
+        [read = _readEncoded] { return std::make_shared<QImage>(DecodePicture(read())); });
+    _decoding = decode->get_future();
+    QThreadPool::globalInstance()->start([decode] { (*decode)(); });
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -15,7 +16,8 @@ class QImage;
 
 namespace Qingya {
 
-// A picture. Its pixels are decoded when it is first drawn and freed with it.
+// A picture. Its pixels are decoded when it is first drawn, or ahead of that on a worker thread, and freed
+// with it.
 class Sprite final : public Asset {
 public:
     // Left, top, right and bottom, in canvas units: the edges that do not stretch.
@@ -33,8 +35,13 @@ public:
     Vec2 Size() const { return _size; }
     const NineSlice& Border() const { return _border; }
 
-    // For the engine's drawing code: premultiplied, and null after a logged failure to decode.
+    // For the engine's drawing code: premultiplied, and null after a logged failure to decode. It waits for a
+    // decoding that is under way.
     const QImage& Pixels() const;
+
+    // Starts decoding on a worker thread, so that the first draw finds the pixels ready instead of decoding
+    // them one picture after the other. It does nothing once they are there or on their way.
+    void DecodeAhead() const;
 
 private:
     static std::shared_ptr<Sprite> FromImage(std::string name, QImage image);
@@ -43,6 +50,7 @@ private:
     NineSlice _border;
     std::function<std::string()> _readEncoded;
     mutable std::shared_ptr<QImage> _pixels;
+    mutable std::future<std::shared_ptr<QImage>> _decoding;
 };
 
 // The sprites of one folder. Holding the atlas keeps each of them decoded once it has been drawn.

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -30,6 +31,14 @@ constexpr int IdleFrameRate = 15;
 volatile std::sig_atomic_t terminationRequested = 0;
 
 void ForwardToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    // The log belongs to the game's thread. A message from another, such as one decoding a picture ahead,
+    // waits there for the game's next frame.
+    if (QCoreApplication* toolkit = QCoreApplication::instance();
+        toolkit && type != QtFatalMsg && QThread::currentThread() != toolkit->thread()) {
+        QMetaObject::invokeMethod(
+            toolkit, [type, message] { ForwardToolkitMessage(type, {}, message); }, Qt::QueuedConnection);
+        return;
+    }
     const bool isProblem = type != QtDebugMsg && type != QtInfoMsg;
     if (Application::Current() && type != QtFatalMsg) {
         Log::Write(isProblem ? LogLevel::Error : LogLevel::Info, message.toStdString());

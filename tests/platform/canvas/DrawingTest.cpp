@@ -4,8 +4,16 @@
 #include "platform/widgets/Widgets.h"
 #include "support/platform/TestWindow.h"
 
+#include <QtGlobal>
+
+#include <mutex>
+#include <thread>
+
 namespace Qingya {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 constexpr Color PureRed{1, 0, 0, 1};
 
@@ -84,6 +92,46 @@ TEST_F(DrawingTest, APictureThatWasDrawnEmptyFillsInItsOwnPlace) {
     root->Get<Slider>("Bar")->SetValue(1);
     EXPECT_NE(window.ColorAt({540, 1080}), track);
     EXPECT_EQ(window.ColorAt({240, 2140}), Color::Black());
+}
+
+// A screen's pictures are decoded on worker threads while it is built, and what goes wrong there is logged on
+// the game's thread.
+TEST_F(DrawingTest, PicturesAreDecodedAheadOfTheFirstDrawAndTheirFailuresLoggedInTheGame) {
+    // One red pixel.
+    const std::string whole(
+        "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0\x90\x77\x53\xde"
+        "\0\0\0\x0cIDAT\x78\x9c\x63\xf8\xcf\xc0\0\0\x03\x01\x01\0\xc9\xfe\x92\xef"
+        "\0\0\0\0IEND\xae\x42\x60\x82",
+        69);
+
+    std::mutex guard;
+    std::vector<std::thread::id> readers;
+    const auto read = [&](std::string bytes) {
+        return [&, bytes] {
+            const std::scoped_lock lock(guard);
+            readers.push_back(std::this_thread::get_id());
+            return bytes;
+        };
+    };
+    Assets().Add("Red", std::make_shared<Sprite>("Red", Vec2{1, 1}, Sprite::NineSlice{}, read(whole)));
+    Assets().Add("Cut",
+                 std::make_shared<Sprite>("Cut", Vec2{1, 1}, Sprite::NineSlice{}, read(whole.substr(0, 50))));
+    window.ShowSource(R"(View {
+        Plate { anchors.fill: parent; color: "black" }
+        Picture { anchors { left: parent.left; top: parent.top } width: 400; height: 400; sprite: "Red" }
+        Picture { anchors { right: parent.right; top: parent.top } width: 400; height: 400; sprite: "Cut" } })");
+
+    EXPECT_EQ(window.ColorAt({200, 1960}), PureRed);
+    EXPECT_EQ(window.ColorAt({880, 1960}), Color::Black());
+    ASSERT_EQ(readers.size(), 2);
+    EXPECT_NE(readers[0], std::this_thread::get_id());
+    EXPECT_NE(readers[1], std::this_thread::get_id());
+    EXPECT_THAT(app.TakeErrors(), ElementsAre("The picture 'Cut' cannot be decoded."));
+
+    std::thread([] { qWarning("A worker's warning"); }).join();
+    EXPECT_THAT(app.TakeErrors(), IsEmpty());
+    window.Draw();
+    EXPECT_THAT(app.TakeErrors(), ElementsAre("A worker's warning"));
 }
 
 TEST_F(DrawingTest, AMeshOnAnObjectMadeInCodeIsDrawnFromItsPivotAfterARestartToo) {

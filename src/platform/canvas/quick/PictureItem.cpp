@@ -114,6 +114,9 @@ void PictureItem::ShowQuads(std::span<const Quad> quads, Vec2 pivot) {
 
 void PictureItem::Show(std::shared_ptr<Sprite> sprite) {
     _sprite = std::move(sprite);
+    if (_sprite) {
+        _sprite->DecodeAhead(); // while the rest of the screen is built
+    }
     const Vec2 size = _sprite ? _sprite->Size() : Vec2{};
     setImplicitWidth(size.x);
     setImplicitHeight(size.y);
