@@ -116,13 +116,18 @@ TEST_F(DrawingTest, PicturesAreDecodedAheadOfTheFirstDrawAndTheirFailuresLoggedI
     Assets().Add("Red", std::make_shared<Sprite>("Red", Vec2{1, 1}, Sprite::NineSlice{}, read(whole)));
     Assets().Add("Cut",
                  std::make_shared<Sprite>("Cut", Vec2{1, 1}, Sprite::NineSlice{}, read(whole.substr(0, 50))));
+    // A backdrop's own paper, which this screen replaces, is not decoded at all.
+    Assets().Add("Kit[PaperGround]",
+                 std::make_shared<Sprite>("PaperGround", Vec2{1, 1}, Sprite::NineSlice{}, read(whole)));
     window.ShowSource(R"(View {
         Plate { anchors.fill: parent; color: "black" }
         Picture { anchors { left: parent.left; top: parent.top } width: 400; height: 400; sprite: "Red" }
-        Picture { anchors { right: parent.right; top: parent.top } width: 400; height: 400; sprite: "Cut" } })");
+        Picture { anchors { right: parent.right; top: parent.top } width: 400; height: 400; sprite: "Cut" }
+        Item { anchors.bottom: parent.bottom; width: 400; height: 400; Backdrop { sprite: "Red" } } })");
 
     EXPECT_EQ(window.ColorAt({200, 1960}), PureRed);
     EXPECT_EQ(window.ColorAt({880, 1960}), Color::Black());
+    EXPECT_EQ(window.ColorAt({200, 200}), PureRed);
     ASSERT_EQ(readers.size(), 2);
     EXPECT_NE(readers[0], std::this_thread::get_id());
     EXPECT_NE(readers[1], std::this_thread::get_id());

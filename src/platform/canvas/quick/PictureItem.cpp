@@ -4,6 +4,7 @@
 #include "platform/canvas/quick/ItemVisual.h"
 #include "platform/canvas/quick/Stage.h"
 
+#include <QPointer>
 #include <QSGImageNode>
 #include <QSGOpacityNode>
 #include <QSGTransformNode>
@@ -72,6 +73,10 @@ QRectF Matching(const QRectF& part, const QRectF& target, const QRectF& source) 
             part.width() * scaleX, part.height() * scaleY};
 }
 
+// The picture that a template is still filling in. A type's own sprite, such as a backdrop's paper, comes
+// before the one that the screen chooses, so its decoding waits until the next picture is filled in.
+QPointer<PictureItem> filling;
+
 } // namespace
 
 PictureItem* PictureItem::Of(const SceneObject& object) {
@@ -114,13 +119,33 @@ void PictureItem::ShowQuads(std::span<const Quad> quads, Vec2 pivot) {
 
 void PictureItem::Show(std::shared_ptr<Sprite> sprite) {
     _sprite = std::move(sprite);
-    if (_sprite) {
-        _sprite->DecodeAhead(); // while the rest of the screen is built
+    if (isComponentComplete()) {
+        DecodeAhead();
+    } else if (filling != this) {
+        if (filling) {
+            filling->DecodeAhead();
+        }
+        filling = this;
     }
     const Vec2 size = _sprite ? _sprite->Size() : Vec2{};
     setImplicitWidth(size.x);
     setImplicitHeight(size.y);
     Q_EMIT lookChanged();
+}
+
+// While the rest of the screen is built.
+void PictureItem::DecodeAhead() const {
+    if (_sprite) {
+        _sprite->DecodeAhead();
+    }
+}
+
+void PictureItem::componentComplete() {
+    QQuickItem::componentComplete();
+    if (filling == this) {
+        filling = nullptr;
+    }
+    DecodeAhead();
 }
 
 QRectF PictureItem::FilledPart() const {

@@ -43,10 +43,12 @@ private:
     struct Patch;
 
     void Show(std::shared_ptr<Sprite> sprite);
+    void DecodeAhead() const;
     QRectF FilledPart() const;
     void AddSpritePatches(std::vector<Patch>& patches) const;
     void AddQuadPatches(std::vector<Patch>& patches) const;
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;
 
