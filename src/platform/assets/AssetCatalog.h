@@ -53,8 +53,8 @@ public:
     void Add(std::string key, std::shared_ptr<Asset> asset, std::vector<std::string> labels = {});
     void AddText(std::string key, std::string text);
 
-    // A sprite for a widget. Its atlas is requested too, and whoever answers by keeping the atlas keeps the
-    // sprite decoded from one screen to the next.
+    // A sprite for a widget. Its atlas is requested too, and whoever answers by keeping the atlas spares the
+    // next screen looking the sprite up again. Its pixels are kept only while something draws them.
     std::shared_ptr<Sprite> LoadWidgetSprite(std::string_view key);
     using AtlasCallback = Action<std::shared_ptr<SpriteAtlas>>;
     CallbackList<std::string, AtlasCallback> OnAtlasRequested;

@@ -37,40 +37,53 @@ std::shared_ptr<Sprite> Sprite::FromImage(std::string name, QImage image) {
     }
     auto sprite = std::make_shared<Sprite>(
         std::move(name), Vec2{static_cast<float>(image.width()), static_cast<float>(image.height())});
-    sprite->_pixels = std::make_shared<QImage>(std::move(image));
+    sprite->_kept = std::make_shared<const QImage>(std::move(image));
     return sprite;
 }
 
 Sprite::Sprite(std::string name, Vec2 size, NineSlice border, std::function<std::string()> readEncoded)
     : Asset(std::move(name)), _size(size), _border(border), _readEncoded(std::move(readEncoded)) {}
 
-const QImage& Sprite::Pixels() const {
-    if (_pixels) {
-        return *_pixels;
+std::shared_ptr<const QImage> Sprite::Pixels() const {
+    if (_kept) {
+        return _kept;
     }
-    _pixels = std::make_shared<QImage>();
-    if (_readEncoded) {
-        // A failure on a worker thread comes back through the future, to be logged on the game's own.
-        Log::Guarded([this] {
-            _pixels = _decoding.valid() ? std::exchange(_decoding, {}).get()
-                                        : std::make_shared<QImage>(DecodePicture(_readEncoded()));
-        });
-        if (_pixels->isNull()) {
-            Log::Error("The picture '{}' cannot be decoded.", Name());
-        }
+    if (auto drawn = _drawn.lock()) {
+        return drawn;
     }
-    return *_pixels;
+    static const auto nothing = std::make_shared<const QImage>();
+    if (!_readEncoded || _undecodable) {
+        return nothing;
+    }
+    std::shared_ptr<const QImage> decoded;
+    // A failure on a worker thread comes back through the future, to be logged on the game's own.
+    Log::Guarded([&] {
+        const std::shared_ptr<Decoding> ahead = std::exchange(_ahead, {}).lock();
+        decoded = ahead ? ahead->Pixels.get() : std::make_shared<const QImage>(DecodePicture(_readEncoded()));
+    });
+    if (!decoded || decoded->isNull()) {
+        _undecodable = true;
+        Log::Error("The picture '{}' cannot be decoded.", Name());
+        return nothing;
+    }
+    _drawn = decoded;
+    return decoded;
 }
 
-void Sprite::DecodeAhead() const {
-    if (_pixels || _decoding.valid() || !_readEncoded) {
-        return;
+std::shared_ptr<const void> Sprite::DecodeAhead() const {
+    if (_kept || !_readEncoded || _undecodable || !_drawn.expired()) {
+        return nullptr;
+    }
+    if (auto ahead = _ahead.lock()) {
+        return ahead;
     }
     // The work holds a copy of the reader, not the sprite, which may be gone before it ends.
-    auto decode = std::make_shared<std::packaged_task<std::shared_ptr<QImage>()>>(
-        [read = _readEncoded] { return std::make_shared<QImage>(DecodePicture(read())); });
-    _decoding = decode->get_future();
+    auto decode = std::make_shared<std::packaged_task<std::shared_ptr<const QImage>()>>(
+        [read = _readEncoded] { return std::make_shared<const QImage>(DecodePicture(read())); });
+    auto ahead = std::make_shared<Decoding>(Decoding{decode->get_future()});
+    _ahead = ahead;
     QThreadPool::globalInstance()->start([decode] { (*decode)(); });
+    return ahead;
 }
 
 std::shared_ptr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {

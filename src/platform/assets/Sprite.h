@@ -16,8 +16,9 @@ class QImage;
 
 namespace Qingya {
 
-// A picture. Its pixels are decoded when it is first drawn, or ahead of that on a worker thread, and freed
-// with it.
+// A picture. Its pixels are decoded when something draws it, or ahead of that on a worker thread, and freed
+// when the last drawer lets go of them, so that a picture costs little while it is not on screen. A sprite
+// made from pixels in memory has nothing to decode them from again, and keeps them.
 class Sprite final : public Asset {
 public:
     // Left, top, right and bottom, in canvas units: the edges that do not stretch.
@@ -35,25 +36,34 @@ public:
     Vec2 Size() const { return _size; }
     const NineSlice& Border() const { return _border; }
 
-    // For the engine's drawing code: premultiplied, and null after a logged failure to decode. It waits for a
-    // decoding that is under way.
-    const QImage& Pixels() const;
+    // For the engine's drawing code, which holds them for as long as it draws them: premultiplied, and an
+    // empty picture after a failure to decode, which is logged once. It waits for a decoding that is under
+    // way.
+    std::shared_ptr<const QImage> Pixels() const;
 
     // Starts decoding on a worker thread, so that the first draw finds the pixels ready instead of decoding
-    // them one picture after the other. It does nothing once they are there or on their way.
-    void DecodeAhead() const;
+    // them one picture after the other. The pixels wait for that draw only while the returned ticket is held.
+    // Nothing starts once they are there or on their way, and then the ticket is null or shared.
+    [[nodiscard]] std::shared_ptr<const void> DecodeAhead() const;
 
 private:
+    // What a decoding ahead leaves for the first draw.
+    struct Decoding {
+        std::future<std::shared_ptr<const QImage>> Pixels;
+    };
+
     static std::shared_ptr<Sprite> FromImage(std::string name, QImage image);
 
     Vec2 _size;
     NineSlice _border;
     std::function<std::string()> _readEncoded;
-    mutable std::shared_ptr<QImage> _pixels;
-    mutable std::future<std::shared_ptr<QImage>> _decoding;
+    std::shared_ptr<const QImage> _kept;
+    mutable std::weak_ptr<const QImage> _drawn;
+    mutable std::weak_ptr<Decoding> _ahead;
+    mutable bool _undecodable = false;
 };
 
-// The sprites of one folder. Holding the atlas keeps each of them decoded once it has been drawn.
+// The sprites of one folder. Holding the atlas keeps their sizes and borders, not their pixels.
 class SpriteAtlas final : public Asset {
 public:
     SpriteAtlas(std::string name, std::vector<std::shared_ptr<Sprite>> sprites)

@@ -98,7 +98,7 @@ void Window::Open(std::string_view title, std::optional<Vec2> size) {
 
 void Window::SetIcon(std::string_view spriteKey) {
     if (const auto sprite = Assets().LoadNow<Sprite>(spriteKey)) {
-        Stage::Current()->View().setIcon(QPixmap::fromImage(sprite->Pixels()));
+        Stage::Current()->View().setIcon(QPixmap::fromImage(*sprite->Pixels()));
     }
 }
 

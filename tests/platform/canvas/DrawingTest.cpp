@@ -12,6 +12,7 @@
 namespace Qingya {
 namespace {
 
+using namespace std::literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -30,6 +31,51 @@ protected:
     Testing::TestApplication app;
     Testing::TestWindow window{app};
 };
+
+// One red pixel.
+constexpr std::string_view RedPng =
+    "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x02"
+    "\x00\x00\x00\x90\x77\x53\xDE\x00\x00\x00\x0C\x49\x44\x41\x54\x78\xDA\x63\xF8\xCF\xC0\x00\x00\x03\x01"
+    "\x01\x00\xF7\x03\x41\x43\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82"sv;
+
+// Like a monster's portrait, kept in its atlas from one battle to the next.
+TEST_F(DrawingTest, APictureIsDecodedOnlyWhileSomethingDrawsIt) {
+    int reads = 0;
+    const auto portrait = std::make_shared<Sprite>("Portrait", Vec2{1, 1}, Sprite::NineSlice{}, [&] {
+        ++reads;
+        return std::string(RedPng);
+    });
+    for (int battle = 1; battle <= 2; ++battle) {
+        const auto root = window.ShowSource(R"(View {
+            Plate { anchors.fill: parent; color: "black" }
+            Picture { objectName: "Foe"; width: 200; height: 200; anchors.centerIn: parent } })");
+        root->Get<Image>("Foe")->SetSprite(portrait);
+        EXPECT_EQ(window.ColorAt({540, 1080}), PureRed);
+        app.Advance(1);
+        const std::weak_ptr<const QImage> drawn = portrait->Pixels();
+        EXPECT_EQ(reads, battle);
+
+        root->Destroy();
+        app.Advance(0.1F);
+        EXPECT_NE(window.ColorAt({540, 1080}), PureRed);
+        EXPECT_TRUE(drawn.expired());
+    }
+}
+
+TEST_F(DrawingTest, APictureThatCannotBeDecodedIsLoggedOnceAndDrawsNothing) {
+    const auto broken = std::make_shared<Sprite>("Broken", Vec2{2, 2}, Sprite::NineSlice{},
+                                                 [] { return std::string("not a picture"); });
+    const auto root = window.ShowSource(R"(View {
+        Plate { anchors.fill: parent; color: "black" }
+        Picture { objectName: "First"; width: 200; height: 200; anchors.centerIn: parent }
+        Picture { objectName: "Second"; width: 200; height: 200; y: 0 } })");
+    root->Get<Image>("First")->SetSprite(broken);
+    EXPECT_EQ(window.ColorAt({540, 1080}), Color::Black());
+    root->Get<Image>("First")->SetEnabled(false);
+    root->Get<Image>("Second")->SetSprite(broken);
+    EXPECT_EQ(window.ColorAt({100, 2100}), Color::Black());
+    EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken")));
+}
 
 TEST_F(DrawingTest, ATapPlaysASkeletonWhoseEventStartsATween) {
     const auto root = window.ShowSource(R"(View {

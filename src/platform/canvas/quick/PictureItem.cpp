@@ -119,6 +119,8 @@ void PictureItem::ShowQuads(std::span<const Quad> quads, Vec2 pivot) {
 
 void PictureItem::Show(std::shared_ptr<Sprite> sprite) {
     _sprite = std::move(sprite);
+    _spritePixels.reset();
+    _decodingAhead.reset();
     if (isComponentComplete()) {
         DecodeAhead();
     } else if (filling != this) {
@@ -134,9 +136,9 @@ void PictureItem::Show(std::shared_ptr<Sprite> sprite) {
 }
 
 // While the rest of the screen is built.
-void PictureItem::DecodeAhead() const {
+void PictureItem::DecodeAhead() {
     if (_sprite) {
-        _sprite->DecodeAhead();
+        _decodingAhead = _sprite->DecodeAhead();
     }
 }
 
@@ -157,8 +159,12 @@ QRectF PictureItem::FilledPart() const {
             part};
 }
 
-void PictureItem::AddSpritePatches(std::vector<Patch>& patches) const {
-    const QImage& pixels = _sprite->Pixels();
+void PictureItem::AddSpritePatches(std::vector<Patch>& patches) {
+    if (!_spritePixels) {
+        _spritePixels = _sprite->Pixels();
+        _decodingAhead.reset();
+    }
+    const QImage& pixels = *_spritePixels;
     const QSizeF natural(_sprite->Size().x, _sprite->Size().y);
     if (pixels.isNull() || natural.isEmpty() || size().isEmpty()) {
         return;
@@ -186,14 +192,20 @@ void PictureItem::AddSpritePatches(std::vector<Patch>& patches) const {
     }
 }
 
-void PictureItem::AddQuadPatches(std::vector<Patch>& patches) const {
+void PictureItem::AddQuadPatches(std::vector<Patch>& patches) {
     const QPointF origin(_pivot.x * width(), (1 - _pivot.y) * height());
     const Color own = ToColor(_color);
+    // Taken before the last draw's are let go of, so that pixels drawn again are not decoded again.
+    std::vector<std::shared_ptr<const QImage>> drawn;
     for (const auto& [picture, bottomLeft, right, up, tint] : _quads) {
-        if (!picture || picture->Pixels().isNull()) {
+        if (!picture) {
             continue;
         }
-        const QImage& pixels = picture->Pixels();
+        drawn.push_back(picture->Pixels());
+        const QImage& pixels = *drawn.back();
+        if (pixels.isNull()) {
+            continue;
+        }
         const Vec2 topLeft = bottomLeft + up;
         const Vec2 stepX = right / static_cast<float>(pixels.width());
         const Vec2 stepY = -up / static_cast<float>(pixels.height());
@@ -202,6 +214,7 @@ void PictureItem::AddQuadPatches(std::vector<Patch>& patches) const {
              QTransform(stepX.x, -stepX.y, stepY.x, -stepY.y, origin.x() + topLeft.x, origin.y() - topLeft.y),
              ToQColor({tint.r * own.r, tint.g * own.g, tint.b * own.b, tint.a * own.a})});
     }
+    _quadPixels = std::move(drawn);
 }
 
 QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

@@ -43,10 +43,10 @@ private:
     struct Patch;
 
     void Show(std::shared_ptr<Sprite> sprite);
-    void DecodeAhead() const;
+    void DecodeAhead();
     QRectF FilledPart() const;
-    void AddSpritePatches(std::vector<Patch>& patches) const;
-    void AddQuadPatches(std::vector<Patch>& patches) const;
+    void AddSpritePatches(std::vector<Patch>& patches);
+    void AddQuadPatches(std::vector<Patch>& patches);
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
@@ -61,6 +61,11 @@ private:
     Fit _fit = Stretch;
     std::vector<Quad> _quads;
     Vec2 _pivot;
+    // Decoded pixels stay for as long as they are drawn here: the sprite's from its first draw until another
+    // is shown, and the batch's until the next draw.
+    std::shared_ptr<const QImage> _spritePixels;
+    std::vector<std::shared_ptr<const QImage>> _quadPixels;
+    std::shared_ptr<const void> _decodingAhead; // until the first draw takes the pixels
 };
 
 } // namespace Qingya
