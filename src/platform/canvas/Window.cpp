@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <malloc.h>
 
 #include <algorithm>
 #include <csignal>
@@ -63,6 +64,8 @@ std::chrono::nanoseconds TimeSinceBoot() {
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
+constexpr int PictureSizedAllocation = 1 << 20;
+
 QSize SizeForDisplay() {
     const QSize display = QGuiApplication::primaryScreen()->availableSize();
     const int width = std::min(qRound(display.height() * ShareOfDisplayHeight / 2), display.width());
@@ -72,6 +75,9 @@ QSize SizeForDisplay() {
 } // namespace
 
 WindowSystem::WindowSystem() {
+    // A decoded picture takes megabytes and is often decoded on a worker thread. Mapped for itself, it goes
+    // back to the system when it is freed, instead of staying in that thread's heap after the screen closes.
+    mallopt(M_MMAP_THRESHOLD, PictureSizedAllocation);
     // Drawing stays on the main thread, like everything else, so textures need no hand-over.
     qputenv("QSG_RENDER_LOOP", "basic");
     qInstallMessageHandler(ExitIfNoDisplay);
