@@ -10,11 +10,25 @@
 namespace Qingya {
 namespace {
 
+constexpr int ConcurrentDecodes = 3;
+
 // Only the two formats that are expected, since the bytes may come from anywhere.
 QImage DecodePicture(std::string_view bytes) {
     const QByteArrayView data(bytes.data(), std::ssize(bytes));
     return QImage::fromData(data, bytes.starts_with("\x89PNG") ? "PNG" : "JPEG")
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Each picture being decoded holds its file and its pixels at once, so a few threads at a time decode the
+// pictures of a screen side by side without all of them being in memory twice.
+QThreadPool& Decoders() {
+    static QThreadPool* const decoders = [] {
+        // It outlives the toolkit, since a picture may still be decoding when the game ends.
+        auto* pool = new QThreadPool;
+        pool->setMaxThreadCount(ConcurrentDecodes);
+        return pool;
+    }();
+    return *decoders;
 }
 
 } // namespace
@@ -82,7 +96,7 @@ std::shared_ptr<const void> Sprite::DecodeAhead() const {
         [read = _readEncoded] { return std::make_shared<const QImage>(DecodePicture(read())); });
     auto ahead = std::make_shared<Decoding>(Decoding{decode->get_future()});
     _ahead = ahead;
-    QThreadPool::globalInstance()->start([decode] { (*decode)(); });
+    Decoders().start([decode] { (*decode)(); });
     return ahead;
 }
 
