@@ -2,7 +2,9 @@
 
 #include "platform/core/Log.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPointer>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -20,14 +22,14 @@ QImage DecodePicture(std::string_view bytes) {
 }
 
 // Each picture being decoded holds its file and its pixels at once, so a few threads at a time decode the
-// pictures of a screen side by side without all of them being in memory twice.
+// pictures of a screen side by side without all of them being in memory twice. The toolkit owns them, and
+// waits for a decoding under way before it closes.
 QThreadPool& Decoders() {
-    static QThreadPool* const decoders = [] {
-        // It outlives the toolkit, since a picture may still be decoding when the game ends.
-        auto* pool = new QThreadPool;
-        pool->setMaxThreadCount(ConcurrentDecodes);
-        return pool;
-    }();
+    static QPointer<QThreadPool> decoders;
+    if (!decoders) {
+        decoders = new QThreadPool(QCoreApplication::instance());
+        decoders->setMaxThreadCount(ConcurrentDecodes);
+    }
     return *decoders;
 }
 
