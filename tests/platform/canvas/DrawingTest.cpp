@@ -1,3 +1,4 @@
+#include "platform/assets/AssetCatalog.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/skeleton/SkeletonGraphic.h"
 #include "platform/tween/Tween.h"
