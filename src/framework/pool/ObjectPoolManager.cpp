@@ -41,8 +41,9 @@ Handle<SceneObject> ObjectPoolManager::Spawn(const Handle<SceneObject>& original
 
 void ObjectPoolManager::Recycle(const Handle<SceneObject>& copy) {
     copy->SetActive(false);
+    // A live entry at the copy's address is the copy itself.
     const auto spawn = _spawnedPools.find(&*copy);
-    if (spawn == _spawnedPools.end() || spawn->second.IsStale() || spawn->second.Copy != copy) {
+    if (spawn == _spawnedPools.end() || spawn->second.IsStale()) {
         Log::Warning("No pool contains the object: {}", copy->Name());
         return;
     }
