@@ -21,6 +21,10 @@ QImage DecodePicture(std::string_view bytes) {
         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+std::shared_ptr<const QImage> DecodeFrom(const std::function<std::string()>& read) {
+    return std::make_shared<const QImage>(DecodePicture(read()));
+}
+
 // Each picture being decoded holds its file and its pixels at once, so a few threads at a time decode the
 // pictures of a screen side by side without all of them being in memory twice. The toolkit owns them, and
 // waits for a decoding under way before it closes.
@@ -75,7 +79,7 @@ std::shared_ptr<const QImage> Sprite::Pixels() const {
     // A failure on a worker thread comes back through the future, to be logged on the game's own.
     Log::Guarded([&] {
         const std::shared_ptr<Decoding> ahead = std::exchange(_ahead, {}).lock();
-        decoded = ahead ? ahead->Pixels.get() : std::make_shared<const QImage>(DecodePicture(_readEncoded()));
+        decoded = ahead ? ahead->Pixels.get() : DecodeFrom(_readEncoded);
     });
     if (!decoded || decoded->isNull()) {
         _undecodable = true;
@@ -95,7 +99,7 @@ std::shared_ptr<const void> Sprite::DecodeAhead() const {
     }
     // The work holds a copy of the reader, not the sprite, which may be gone before it ends.
     auto decode = std::make_shared<std::packaged_task<std::shared_ptr<const QImage>()>>(
-        [read = _readEncoded] { return std::make_shared<const QImage>(DecodePicture(read())); });
+        [read = _readEncoded] { return DecodeFrom(read); });
     auto ahead = std::make_shared<Decoding>(Decoding{decode->get_future()});
     _ahead = ahead;
     Decoders().start([decode] { (*decode)(); });
