@@ -1,10 +1,9 @@
 #include "platform/assets/Sprite.h"
 
+#include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
-#include <QCoreApplication>
 #include <QImage>
-#include <QPointer>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -26,16 +25,12 @@ std::shared_ptr<const QImage> DecodeFrom(const std::function<std::string()>& rea
 }
 
 // Each picture being decoded holds its file and its pixels at once, so a few threads at a time decode the
-// pictures of a screen side by side without all of them being in memory twice. The toolkit owns them, and
-// waits for a decoding under way before it closes.
-QThreadPool& Decoders() {
-    static QPointer<QThreadPool> decoders;
-    if (!decoders) {
-        decoders = new QThreadPool(QCoreApplication::instance());
-        decoders->setMaxThreadCount(ConcurrentDecodes);
-    }
-    return *decoders;
-}
+// pictures of a screen side by side without all of them being in memory twice. The game owns them, and
+// waits for the decodings under way when it ends, while the toolkit is still whole around them.
+struct PictureDecoders {
+    PictureDecoders() { Threads.setMaxThreadCount(ConcurrentDecodes); }
+    QThreadPool Threads;
+};
 
 } // namespace
 
@@ -102,7 +97,7 @@ std::shared_ptr<const void> Sprite::DecodeAhead() const {
         [read = _readEncoded] { return DecodeFrom(read); });
     auto ahead = std::make_shared<Decoding>(Decoding{decode->get_future()});
     _ahead = ahead;
-    Decoders().start([decode] { (*decode)(); });
+    Global<PictureDecoders>().Threads.start([decode] { (*decode)(); });
     return ahead;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -184,6 +185,20 @@ TEST_F(DrawingTest, PicturesAreDecodedAheadOfTheFirstDrawAndTheirFailuresLoggedI
     EXPECT_THAT(app.TakeErrors(), IsEmpty());
     window.Draw();
     EXPECT_THAT(app.TakeErrors(), ElementsAre("A worker's warning"));
+}
+
+// A decoding still under way would otherwise run on into the toolkit's own ending, or the process's.
+TEST_F(DrawingTest, TheGameEndsOnlyOnceThePicturesBeingDecodedAheadAre) {
+    std::atomic<bool> read = false;
+    const auto slow = std::make_shared<Sprite>("Slow", Vec2{1, 1}, Sprite::NineSlice{}, [&] {
+        std::this_thread::sleep_for(200ms);
+        read = true;
+        return std::string(RedPng);
+    });
+    const auto ticket = slow->DecodeAhead();
+    app.Quit();
+    EXPECT_TRUE(read);
+    app.Restart();
 }
 
 TEST_F(DrawingTest, AMeshOnAnObjectMadeInCodeIsDrawnFromItsPivotAfterARestartToo) {
