@@ -13,11 +13,14 @@ namespace {
 
 constexpr int ConcurrentDecodes = 3;
 
-// Only the two formats that are expected, since the bytes may come from anywhere.
+// Only the two formats that are expected, since the bytes may come from anywhere. A picture without
+// transparency stays opaque: it needs no second copy to convert into, and the renderer then knows that
+// nothing behind it shows.
 QImage DecodePicture(std::string_view bytes) {
     const QByteArrayView data(bytes.data(), std::ssize(bytes));
-    return QImage::fromData(data, bytes.starts_with("\x89PNG") ? "PNG" : "JPEG")
-        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage decoded = QImage::fromData(data, bytes.starts_with("\x89PNG") ? "PNG" : "JPEG");
+    return decoded.convertToFormat(decoded.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
 }
 
 std::shared_ptr<const QImage> DecodeFrom(const std::function<std::string()>& read) {
