@@ -45,7 +45,7 @@ constexpr int SixFighters = 6;
 constexpr std::size_t BattleFramesToTime = 3000; // enough for a steady 99th percentile
 constexpr double SecondsToFallIdle = 3;          // the window slows its frames after two still seconds
 constexpr double IdleSeconds = 10;
-constexpr int FramesPerRareDraw = 250; // what is not looked at need not be drawn often
+constexpr int FramesPerRareDraw = 1500; // every 25 seconds: what is not looked at need not be drawn often
 constexpr std::string_view StillScreen = "AchieveMainView";
 
 double SecondsOf(Clock::duration span) {
@@ -192,7 +192,9 @@ double Percentile99(std::vector<double> frames) {
 // opening of each screen, every one drawn at once. With onlyBattles, it stops as soon as the battle frames
 // are timed, which is quicker to run after a change to drawing.
 int TenLives(bool onlyBattles) {
-    Session session({.FramesPerDraw = FramesPerRareDraw});
+    // Frames as long as the player's. The game does a frame's worth of some things a frame, such as ending
+    // one finished sound, so longer frames would leave it with more to do than it ever has.
+    Session session({.FrameSeconds = FrameBudget, .FramesPerDraw = FramesPerRareDraw});
     const Playthrough::Report& report = session.Result();
     std::vector<double> memory; // after each life
     double peakOfFirstLife = 0;
