@@ -145,12 +145,7 @@ TEST_F(DrawingTest, APictureThatWasDrawnEmptyFillsInItsOwnPlace) {
 // A screen's pictures are decoded on worker threads while it is built, and what goes wrong there is logged on
 // the game's thread.
 TEST_F(DrawingTest, PicturesAreDecodedAheadOfTheFirstDrawAndTheirFailuresLoggedInTheGame) {
-    // One red pixel.
-    const std::string whole(
-        "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0\x90\x77\x53\xde"
-        "\0\0\0\x0cIDAT\x78\x9c\x63\xf8\xcf\xc0\0\0\x03\x01\x01\0\xc9\xfe\x92\xef"
-        "\0\0\0\0IEND\xae\x42\x60\x82",
-        69);
+    const std::string whole(RedPng);
 
     std::mutex guard;
     std::vector<std::thread::id> readers;
