@@ -36,9 +36,9 @@ public:
     Vec2 Size() const { return _size; }
     const NineSlice& Border() const { return _border; }
 
-    // For the engine's drawing code, which holds them for as long as it draws them: premultiplied, and an
-    // empty picture after a failure to decode, which is logged once. It waits for a decoding that is under
-    // way.
+    // For the engine's drawing code, which holds them for as long as it draws them: premultiplied, or opaque
+    // for a picture without transparency, and an empty picture after a failure to decode, which is logged
+    // once. It waits for a decoding that is under way.
     std::shared_ptr<const QImage> Pixels() const;
 
     // Starts decoding on a worker thread, so that the first draw finds the pixels ready instead of decoding
