@@ -64,7 +64,7 @@ std::chrono::nanoseconds TimeSinceBoot() {
     return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
 }
 
-constexpr int PictureSizedAllocation = 1 << 20;
+constexpr int PictureSizedAllocation = 64 << 10; // a sprite of 128 by 128 pixels
 
 QSize SizeForDisplay() {
     const QSize display = QGuiApplication::primaryScreen()->availableSize();
@@ -75,8 +75,10 @@ QSize SizeForDisplay() {
 } // namespace
 
 WindowSystem::WindowSystem() {
-    // A decoded picture takes megabytes and is often decoded on a worker thread. Mapped for itself, it goes
-    // back to the system when it is freed, instead of staying in that thread's heap after the screen closes.
+    // Pictures, their tinted copies and the toolkit's own buffers for them come and go with every screen, and
+    // most of them are a few hundred kilobytes. Each is mapped for itself, and goes back to the system when
+    // it is freed. In a heap, the holes that they leave among smaller allocations that live on would stay
+    // with the process, and the heap would grow from one life to the next.
     mallopt(M_MMAP_THRESHOLD, PictureSizedAllocation);
     // Drawing stays on the main thread, like everything else, so textures need no hand-over.
     qputenv("QSG_RENDER_LOOP", "basic");
