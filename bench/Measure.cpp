@@ -245,6 +245,10 @@ int TenLives(bool onlyBattles) {
             }
         }
         if (static_cast<int>(memory.size()) < report.Lives) {
+            // A player's window draws in the frame after anything changes, and only a draw lets the toolkit
+            // free what it drew of screens that have closed since. Without it, what is read depends on how
+            // long ago this run's last rare draw was.
+            session.Window().Draw();
             memory.push_back(Resident("VmRSS"));
             fmt::print(stderr, "life {} over, {:.0f} MiB\n", memory.size(), memory.back() / (1 << 20));
             peakOfFirstLife = memory.size() == 1 ? Resident("VmHWM") : peakOfFirstLife;
