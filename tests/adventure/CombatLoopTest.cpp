@@ -1,16 +1,9 @@
 #include "ArenaTest.h"
 #include "adventure/combat/CombatBuff.h"
+#include "support/Sanitizers.h"
 
 #include <cstdlib>
 #include <new>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define QINGYA_UNDER_ASAN 1
-#elif defined(__has_feature)
-#define QINGYA_UNDER_ASAN __has_feature(address_sanitizer)
-#else
-#define QINGYA_UNDER_ASAN 0
-#endif
 
 namespace {
 thread_local std::size_t allocationsSoFar = 0;

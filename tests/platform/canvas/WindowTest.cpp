@@ -1,5 +1,6 @@
 #include "platform/canvas/Window.h"
 
+#include "support/Sanitizers.h"
 #include "support/driver/VirtualWindow.h"
 
 #include <gmock/gmock.h>
@@ -8,14 +9,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-
-#if defined(__SANITIZE_ADDRESS__)
-#define QINGYA_UNDER_ASAN 1
-#elif defined(__has_feature)
-#define QINGYA_UNDER_ASAN __has_feature(address_sanitizer)
-#else
-#define QINGYA_UNDER_ASAN 0
-#endif
 
 namespace Qingya {
 namespace {
