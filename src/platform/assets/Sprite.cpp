@@ -89,8 +89,13 @@ std::shared_ptr<const QImage> Sprite::Pixels() const {
 }
 
 std::shared_ptr<const void> Sprite::DecodeAhead() const {
-    if (_kept || !_readEncoded || _undecodable || !_drawn.expired()) {
+    if (_kept || !_readEncoded || _undecodable) {
         return nullptr;
+    }
+    // Whoever draws them now may let go of them before the next draw, as a screen that closes under the one
+    // that opens with the same picture does, and they would then be decoded again on the game's thread.
+    if (auto drawn = _drawn.lock()) {
+        return drawn;
     }
     if (auto ahead = _ahead.lock()) {
         return ahead;

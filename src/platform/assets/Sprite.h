@@ -43,7 +43,8 @@ public:
 
     // Starts decoding on a worker thread, so that the first draw finds the pixels ready instead of decoding
     // them one picture after the other. The pixels wait for that draw only while the returned ticket is held.
-    // Nothing starts once they are there or on their way, and then the ticket is null or shared.
+    // Nothing starts once they are there or on their way: then the ticket holds them, or shares the decoding.
+    // It is null for a sprite that keeps its pixels or has none.
     [[nodiscard]] std::shared_ptr<const void> DecodeAhead() const;
 
 private:

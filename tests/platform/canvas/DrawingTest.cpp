@@ -182,6 +182,25 @@ TEST_F(DrawingTest, PicturesAreDecodedAheadOfTheFirstDrawAndTheirFailuresLoggedI
     EXPECT_THAT(app.TakeErrors(), ElementsAre("A worker's warning"));
 }
 
+// Like the loader's backdrop, which the start screen shows too and which is closed as that screen opens.
+TEST_F(DrawingTest, AScreenThatOpensWithThePictureOfOneClosingUnderItTakesOverItsPixels) {
+    std::atomic<int> reads = 0;
+    Assets().Add("Title", std::make_shared<Sprite>("Title", Vec2{1, 1}, Sprite::NineSlice{}, [&] {
+                     ++reads;
+                     return std::string(RedPng);
+                 }));
+    const auto loader = window.ShowSource(R"(View { Backdrop { sprite: "Title" } })");
+    EXPECT_EQ(window.ColorAt({540, 1080}), PureRed);
+
+    const auto start = window.ShowSource(R"(View {
+        Plate { anchors.fill: parent; color: "black" }
+        Picture { width: 400; height: 400; anchors.centerIn: parent; sprite: "Title" } })");
+    loader->DestroyImmediate();
+    EXPECT_EQ(window.ColorAt({540, 1080}), PureRed);
+    EXPECT_EQ(window.ColorAt({100, 100}), Color::Black());
+    EXPECT_EQ(reads, 1);
+}
+
 // A decoding still under way would otherwise run on into the toolkit's own ending, or the process's.
 TEST_F(DrawingTest, TheGameEndsOnlyOnceThePicturesBeingDecodedAheadAre) {
     std::atomic<bool> read = false;
