@@ -215,6 +215,15 @@ int TenLives(bool onlyBattles) {
         }
     };
     hook();
+    // In play every frame that changes is drawn, and a player taps only what is on the screen. So what the
+    // hand taps on is drawn first, and a screen's opening is not charged with first drawing the one beneath
+    // it.
+    bool drawn = false; // since the last frame
+    session.OnTapping.Add([&] {
+        if (!std::exchange(drawn, true)) {
+            session.Window().Draw();
+        }
+    });
     // A screen shows its content a frame after it has opened, so its opening is the longer of those two
     // frames.
     std::string opening;
@@ -226,7 +235,8 @@ int TenLives(bool onlyBattles) {
         const bool isNew = seen.insert(screen).second;
         const bool isLargeBattle = screen == "CombatView" && battleFrames.size() < BattleFramesToTime &&
                                    CountFighters() >= SixFighters;
-        if (isNew || !opening.empty() || isLargeBattle) {
+        drawn = isNew || !opening.empty() || isLargeBattle;
+        if (drawn) {
             session.Window().Draw();
         }
         const double frame = SecondsOf(Clock::now() - start);

@@ -101,6 +101,7 @@ void Session::TapAt(Vec2 point) {
         _ledger.NoteTapOn(screen->Object().Name());
     }
     ++_report.Taps;
+    OnTapping();
     _window.Click(point);
     Observe();
 }

@@ -54,6 +54,8 @@ public:
 
     // After each frame, drawn or not.
     CallbackList<> OnStepped;
+    // Just before a tap, with nothing pressed yet.
+    CallbackList<> OnTapping;
 
 private:
     void Observe();
