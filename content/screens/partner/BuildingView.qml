@@ -7,7 +7,8 @@ View {
     // The next building has another picture, which a cached screen would show a frame late.
     destroyDelay: 0
 
-    Backdrop { objectName: "BgIcon" }
+    // The building's own picture is chosen as the screen is made: the paper would be decoded for nothing.
+    Backdrop { objectName: "BgIcon"; sprite: "" }
     Skeleton {
         objectName: "BuildingSpine"
         anchors.centerIn: parent

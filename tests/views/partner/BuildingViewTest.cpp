@@ -17,6 +17,8 @@
 #include "views/partner/plot/PlotView.h"
 #include "views/partner/subbuilding/SubBuildingView.h"
 
+#include <atomic>
+
 namespace Qingya::View {
 namespace {
 
@@ -76,6 +78,22 @@ TEST_F(BuildingScreens, EveryPlaceOfEveryBuildingOpensAndLeavesNothingBehind) {
         EXPECT_EQ(UI().SortedViews().size(), 1U);
         EXPECT_FALSE(Velk::ResManager::IsLoaded(building.BackGroundIcon));
     }
+}
+
+// The screen chooses its building's picture as it is made, so the paper of its backdrop never shows.
+TEST_F(BuildingScreens, ABuildingDecodesNoPaperUnderItsOwnPicture) {
+    std::atomic<int> paperReads = 0;
+    Assets().Add("Kit[PaperGround]",
+                 std::make_shared<Sprite>("PaperGround", Vec2{1, 1}, Sprite::NineSlice{}, [&] {
+                     ++paperReads;
+                     return std::string();
+                 }));
+    Visit(Sect, 1);
+    Tap("BuildingView/BtnClose");
+    const int readsBefore = paperReads;
+    Visit(Market, 1);
+    EXPECT_EQ(SpriteOf("BgIcon"), Config().Building.Get(Market).BackGroundIcon);
+    EXPECT_EQ(paperReads, readsBefore);
 }
 
 TEST_F(BuildingScreens, APartnerIsListedUntilTalkedToAndBadgesOutliveTheRedraw) {
