@@ -188,10 +188,12 @@ TEST(Downloads, AreServedInTheirQueuesOrderFromARealServer) {
     EXPECT_EQ(served(DownloadManager::Instance()->LIFODownloader()), "/b ! ! /a");
 }
 
+// A desktop in the language that comes first, which is also the one that stands in for any other. The toolkit
+// reads the desktop's language once a process, so it is set before any test of the program can read it.
+[[maybe_unused]] const int englishDesktop = setenv("LC_ALL", "en_GB.UTF-8", 1);
+
 TEST(Localization, LoadsAtTheFirstCallAndKeepsBoundTextsInStep) {
     namespace fs = std::filesystem;
-    // A desktop in the language that comes first, which is also the one that stands in for any other.
-    setenv("LC_ALL", "en_GB.UTF-8", 1);
     const Testing::TemporaryFolder content;
     for (const auto& shipped :
          fs::directory_iterator(fs::read_symlink("/proc/self/exe").parent_path() / "content")) {

@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include <cstdlib>
+#include <memory>
 #include <mutex>
 
 namespace Qingya::Testing {
@@ -58,6 +59,11 @@ public:
         return true;
     }
 
+    void Forget() {
+        const std::lock_guard lock(_mutex);
+        _calls.clear();
+    }
+
     // Waits for the calls to come to this many.
     std::vector<std::string> Calls(std::size_t count) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return Count() >= count; }, 10'000));
@@ -77,11 +83,18 @@ private:
     std::vector<std::string> _calls;
 };
 
+// The toolkit connects to the session bus once a process, so every test of the program shares one bus.
 class ScreenSaverTest : public testing::Test {
 protected:
+    static void SetUpTestSuite() { bus = std::make_unique<ScreenSaver>(); }
+    static void TearDownTestSuite() { bus.reset(); }
+
+    void SetUp() override { saver.Forget(); }
+
+    static inline std::unique_ptr<ScreenSaver> bus;
+    ScreenSaver& saver = *bus;
     TestApplication app;
     TestWindow window{app};
-    ScreenSaver saver;
 };
 
 TEST_F(ScreenSaverTest, KeepsTheDisplayLitUntilTheRunEnds) {
