@@ -219,9 +219,13 @@ int TenLives(bool onlyBattles) {
     // hand taps on is drawn first, and a screen's opening is not charged with first drawing the one beneath
     // it.
     bool drawn = false; // since the last frame
+    const auto draw = [&] {
+        session.Window().Draw();
+        drawn = true;
+    };
     session.OnTapping.Add([&] {
-        if (!std::exchange(drawn, true)) {
-            session.Window().Draw();
+        if (!drawn) {
+            draw();
         }
     });
     // A screen shows its content a frame after it has opened, so its opening is the longer of those two
@@ -235,9 +239,9 @@ int TenLives(bool onlyBattles) {
         const bool isNew = seen.insert(screen).second;
         const bool isLargeBattle = screen == "CombatView" && battleFrames.size() < BattleFramesToTime &&
                                    CountFighters() >= SixFighters;
-        drawn = isNew || !opening.empty() || isLargeBattle;
-        if (drawn) {
-            session.Window().Draw();
+        drawn = false;
+        if (isNew || !opening.empty() || isLargeBattle) {
+            draw();
         }
         const double frame = SecondsOf(Clock::now() - start);
         if (!opening.empty()) {
@@ -258,7 +262,7 @@ int TenLives(bool onlyBattles) {
             // A player's window draws in the frame after anything changes, and only a draw lets the toolkit
             // free what it drew of screens that have closed since. Without it, what is read depends on how
             // long ago this run's last rare draw was.
-            session.Window().Draw();
+            draw();
             memory.push_back(Resident("VmRSS"));
             fmt::print(stderr, "life {} over, {:.0f} MiB\n", memory.size(), memory.back() / (1 << 20));
             peakOfFirstLife = memory.size() == 1 ? Resident("VmHWM") : peakOfFirstLife;

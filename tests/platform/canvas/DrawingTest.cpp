@@ -40,13 +40,18 @@ constexpr std::string_view RedPng =
     "\x00\x00\x00\x90\x77\x53\xDE\x00\x00\x00\x0C\x49\x44\x41\x54\x78\xDA\x63\xF8\xCF\xC0\x00\x00\x03\x01"
     "\x01\x00\xF7\x03\x41\x43\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82"sv;
 
-// Like a monster's portrait, kept in its atlas from one battle to the next.
-TEST_F(DrawingTest, APictureIsDecodedOnlyWhileSomethingDrawsIt) {
-    int reads = 0;
-    const auto portrait = std::make_shared<Sprite>("Portrait", Vec2{1, 1}, Sprite::NineSlice{}, [&] {
+// One red pixel that counts how often its bytes are read, on whichever thread decodes them.
+std::shared_ptr<Sprite> CountedRed(std::string name, std::atomic<int>& reads) {
+    return std::make_shared<Sprite>(std::move(name), Vec2{1, 1}, Sprite::NineSlice{}, [&reads] {
         ++reads;
         return std::string(RedPng);
     });
+}
+
+// Like a monster's portrait, kept in its atlas from one battle to the next.
+TEST_F(DrawingTest, APictureIsDecodedOnlyWhileSomethingDrawsIt) {
+    std::atomic<int> reads = 0;
+    const auto portrait = CountedRed("Portrait", reads);
     for (int battle = 1; battle <= 2; ++battle) {
         const auto root = window.ShowSource(R"(View {
             Plate { anchors.fill: parent; color: "black" }
@@ -185,10 +190,7 @@ TEST_F(DrawingTest, PicturesAreDecodedAheadOfTheFirstDrawAndTheirFailuresLoggedI
 // Like the loader's backdrop, which the start screen shows too and which is closed as that screen opens.
 TEST_F(DrawingTest, AScreenThatOpensWithThePictureOfOneClosingUnderItTakesOverItsPixels) {
     std::atomic<int> reads = 0;
-    Assets().Add("Title", std::make_shared<Sprite>("Title", Vec2{1, 1}, Sprite::NineSlice{}, [&] {
-                     ++reads;
-                     return std::string(RedPng);
-                 }));
+    Assets().Add("Title", CountedRed("Title", reads));
     const auto loader = window.ShowSource(R"(View { Backdrop { sprite: "Title" } })");
     EXPECT_EQ(window.ColorAt({540, 1080}), PureRed);
 
