@@ -183,9 +183,9 @@ private:
     std::optional<Clock::time_point>& _pressed;
 };
 
-double Percentile99(std::vector<double> frames) {
+double Percentile(std::vector<double> frames, std::size_t percent) {
     std::ranges::sort(frames);
-    return frames.empty() ? 0 : frames[frames.size() * 99 / 100];
+    return frames.empty() ? 0 : frames[frames.size() * percent / 100];
 }
 
 // Ten lives, played sensibly: memory at each life's end, the frames of the large battles, and the first
@@ -254,7 +254,10 @@ int TenLives(bool onlyBattles) {
         if (isLargeBattle) {
             battleFrames.push_back(frame);
             if (onlyBattles && battleFrames.size() == BattleFramesToTime) {
-                Print({{"battle_frames", battleFrames.size()}, {"battle_p99", Percentile99(battleFrames)}});
+                // The median too, which tells a slow tail from a frame that is slow throughout.
+                Print({{"battle_frames", battleFrames.size()},
+                       {"battle_p50", Percentile(battleFrames, 50)},
+                       {"battle_p99", Percentile(battleFrames, 99)}});
                 std::_Exit(0);
             }
         }
@@ -278,7 +281,8 @@ int TenLives(bool onlyBattles) {
     Print({{"peak", peakOfFirstLife},
            {"memory", memory},
            {"battle_frames", battleFrames.size()},
-           {"battle_p99", Percentile99(battleFrames)},
+           {"battle_p50", Percentile(battleFrames, 50)},
+           {"battle_p99", Percentile(battleFrames, 99)},
            {"openings", openings}});
     std::_Exit(0);
 }
@@ -401,8 +405,10 @@ int Measure() {
         "game: {:.1f} MiB at most in the first life; {:.1f} MiB after life 2, {:.1f} MiB after life {}\n",
         lives["peak"].get<double>() / (1 << 20), memory[1] / (1 << 20), memory.back() / (1 << 20),
         memory.size());
-    fmt::print("game: {} frames of six-fighter battles, the 99th percentile {:.1f} ms\n",
-               lives["battle_frames"].get<int>(), lives["battle_p99"].get<double>() * 1000);
+    fmt::print(
+        "game: {} frames of six-fighter battles, the median {:.1f} ms, the 99th percentile {:.1f} ms\n",
+        lives["battle_frames"].get<int>(), lives["battle_p50"].get<double>() * 1000,
+        lives["battle_p99"].get<double>() * 1000);
     fmt::print("game: {} screens opened, the slowest {} in {:.1f} ms\n", lives["openings"].size(), slowest,
                slowestOpening * 1000);
     fmt::print("game: {:.3f} s of CPU in {:.1f} s on {}, {} frames drawn\n", idle["cpu"].get<double>(),
