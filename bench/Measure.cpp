@@ -188,6 +188,13 @@ double Percentile(std::vector<double> frames, std::size_t percent) {
     return frames.empty() ? 0 : frames[frames.size() * percent / 100];
 }
 
+// The median too, which tells a slow tail from a frame that is slow throughout.
+Json BattleFigures(const std::vector<double>& frames) {
+    return {{"battle_frames", frames.size()},
+            {"battle_p50", Percentile(frames, 50)},
+            {"battle_p99", Percentile(frames, 99)}};
+}
+
 // Ten lives, played sensibly: memory at each life's end, the frames of the large battles, and the first
 // opening of each screen, every one drawn at once. With onlyBattles, it stops as soon as the battle frames
 // are timed, which is quicker to run after a change to drawing.
@@ -254,10 +261,7 @@ int TenLives(bool onlyBattles) {
         if (isLargeBattle) {
             battleFrames.push_back(frame);
             if (onlyBattles && battleFrames.size() == BattleFramesToTime) {
-                // The median too, which tells a slow tail from a frame that is slow throughout.
-                Print({{"battle_frames", battleFrames.size()},
-                       {"battle_p50", Percentile(battleFrames, 50)},
-                       {"battle_p99", Percentile(battleFrames, 99)}});
+                Print(BattleFigures(battleFrames));
                 std::_Exit(0);
             }
         }
@@ -278,12 +282,9 @@ int TenLives(bool onlyBattles) {
         }
         return 1;
     }
-    Print({{"peak", peakOfFirstLife},
-           {"memory", memory},
-           {"battle_frames", battleFrames.size()},
-           {"battle_p50", Percentile(battleFrames, 50)},
-           {"battle_p99", Percentile(battleFrames, 99)},
-           {"openings", openings}});
+    Json figures = {{"peak", peakOfFirstLife}, {"memory", memory}, {"openings", openings}};
+    figures.update(BattleFigures(battleFrames));
+    Print(figures);
     std::_Exit(0);
 }
 
