@@ -164,9 +164,15 @@ TEST_F(DungeonScreen, ADefeatWaitsForTheResultAndCanBeRevivedOrAccepted) {
 TEST_F(DungeonScreen, EachRunGetsItsOwnMapCountersAndExit) {
     Enter(BeastRealm);
     const auto screen = UI().GetSingletonView<DungeonView>();
+    const auto map = screen->ViewObject()->Get("Map");
+    const int mapParts = map->ChildCount();
     WinAgainst(typeid(ElementCommonEnemy));
     Tap("BtnExit");
     Tap("确定");
+    // A run's cells leave the grid with it, and are all gone soon after.
+    EXPECT_EQ(map->Get("MapRoot")->ChildCount(), 0);
+    app.Advance(2);
+    EXPECT_EQ(map->ChildCount(), mapParts);
 
     Enter(FirstDemon);
     ASSERT_EQ(UI().GetSingletonView<DungeonView>(), screen);

@@ -12,6 +12,9 @@ namespace Qingya::View {
 namespace {
 
 constexpr float CentringSeconds = 0.3F;
+// Cells are let go of one a frame: a whole map torn down at once would stall the frame that leaves it,
+// which is also the frame that opens whatever comes next.
+constexpr float SecondsPerRetiringCell = 1.0F / 60;
 
 } // namespace
 
@@ -41,7 +44,8 @@ void DungeonVewMap::Init(std::shared_ptr<IAdventure> adventure, int realm) {
     for (const AdventureNode* node : nodes) {
         const auto object = Instantiate(ItemMap, MapRoot);
         object->SetName(fmt::format("Cell_{}", node->Index()));
-        const auto cell = _maps[node->Index()] = object->AddComponent<View::ItemMap>(*node, realm);
+        const auto cell = _maps[node->Index()] =
+            object->AddComponent<View::ItemMap>(_adventure, *node, realm);
         cell->Btn->OnClick.Set([this, node] { ExploreNode(*node); });
     }
     FillMap();
@@ -50,9 +54,13 @@ void DungeonVewMap::Init(std::shared_ptr<IAdventure> adventure, int realm) {
 
 void DungeonVewMap::Clear() {
     Tweens::Kill(&Object());
-    // At once: the cells refer to the run's nodes.
+    // The cells leave the grid and sight at once, and go one after another, each keeping its part of the
+    // run until then.
+    float delay = 0;
     for (const auto& cell : MapRoot->Children()) {
-        cell->DestroyImmediate();
+        cell->SetActive(false);
+        cell->SetParent(&Object());
+        cell->Destroy(delay += SecondsPerRetiringCell);
     }
     _maps.clear();
     _adventure.reset();

@@ -56,7 +56,8 @@ std::string_view RoadTowards(Direction direction) {
 
 } // namespace
 
-ItemMap::ItemMap(const AdventureNode& node, int realm) : Node(node), _realm(realm) {
+ItemMap::ItemMap(std::shared_ptr<const IAdventure> run, const AdventureNode& node, int realm)
+    : Node(node), _run(std::move(run)), _realm(realm) {
     Velk::TransformExtension::ActiveChilds(&Object(), false);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/widgets/Widgets.h"
 #include "views/common/AssetLease.h"
 
+#include <memory>
 #include <string_view>
 
 namespace Qingya::View {
@@ -11,8 +12,10 @@ namespace Qingya::View {
 // One cell of the dungeon map.
 class ItemMap final : public Component, private AssetLease {
 public:
-    // The realm numbers the ground and the roads.
-    ItemMap(const GameLogic::AdventureNode& node, int realm);
+    // The node is one of the run's, which the cell keeps for as long as it lives. The realm numbers the
+    // ground and the roads.
+    ItemMap(std::shared_ptr<const GameLogic::IAdventure> run, const GameLogic::AdventureNode& node,
+            int realm);
 
     const GameLogic::AdventureNode& Node;
     Handle<Button> Btn = Bind("Btn");
@@ -27,6 +30,7 @@ public:
 private:
     Task<> PlayEffect(std::string_view effect);
 
+    std::shared_ptr<const GameLogic::IAdventure> _run;
     int _realm;
     std::string_view _effect;
     LatestRequest _loadingEffect;
