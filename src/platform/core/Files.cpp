@@ -40,15 +40,35 @@ void OpenFile::Write(std::string_view bytes) const {
 
 std::string ReadFile(const std::filesystem::path& file) {
     const OpenFile input(file, O_RDONLY);
-    std::string bytes;
+    // Straight into a string of the size that the file gives, which is grown only if the file turns out
+    // longer, as those of /proc do, whose size is 0.
+    struct stat status {};
+    std::string bytes(fstat(input.Descriptor(), &status) == 0 && status.st_size > 0
+                          ? static_cast<std::size_t>(status.st_size)
+                          : 0,
+                      '\0');
+    std::size_t filled = 0;
     char block[1 << 16];
-    while (const ssize_t count = read(input.Descriptor(), block, sizeof block)) {
-        if (count > 0) {
-            bytes.append(block, static_cast<std::size_t>(count));
-        } else if (errno != EINTR) {
-            ThrowFileError(file);
+    for (;;) {
+        // Once the string is full, a block tells whether there is more.
+        const bool isFull = filled == bytes.size();
+        const ssize_t count = isFull ? read(input.Descriptor(), block, sizeof block)
+                                     : read(input.Descriptor(), bytes.data() + filled, bytes.size() - filled);
+        if (count == 0) {
+            break;
         }
+        if (count < 0) {
+            if (errno != EINTR) {
+                ThrowFileError(file);
+            }
+            continue;
+        }
+        if (isFull) {
+            bytes.append(block, static_cast<std::size_t>(count));
+        }
+        filled += static_cast<std::size_t>(count);
     }
+    bytes.resize(filled);
     return bytes;
 }
 
