@@ -86,7 +86,11 @@ private:
 // The toolkit connects to the session bus once a process, so every test of the program shares one bus.
 class ScreenSaverTest : public testing::Test {
 protected:
-    static void SetUpTestSuite() { bus = std::make_unique<ScreenSaver>(); }
+    static void SetUpTestSuite() {
+        // The saver's thread runs an event loop, which wants the toolkit's application to be there first.
+        StartWindowSystem();
+        bus = std::make_unique<ScreenSaver>();
+    }
     static void TearDownTestSuite() { bus.reset(); }
 
     void SetUp() override { saver.Forget(); }
