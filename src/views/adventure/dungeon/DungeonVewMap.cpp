@@ -2,6 +2,7 @@
 
 #include "adventure/dungeon/Commands.h"
 #include "adventure/dungeon/Events.h"
+#include "platform/core/Application.h"
 #include "platform/tween/Tween.h"
 #include "views/adventure/combat/CombatView.h"
 #include "views/adventure/dungeon/ItemMap.h"
@@ -12,9 +13,6 @@ namespace Qingya::View {
 namespace {
 
 constexpr float CentringSeconds = 0.3F;
-// Cells are let go of one a frame: a whole map torn down at once would stall the frame that leaves it,
-// which is also the frame that opens whatever comes next.
-constexpr float SecondsPerRetiringCell = 1.0F / 60;
 
 } // namespace
 
@@ -54,13 +52,15 @@ void DungeonVewMap::Init(std::shared_ptr<IAdventure> adventure, int realm) {
 
 void DungeonVewMap::Clear() {
     Tweens::Kill(&Object());
-    // The cells leave the grid and sight at once, and go one after another, each keeping its part of the
-    // run until then.
+    // The cells leave the grid and sight at once, and go one a frame, each keeping its part of the run
+    // until then: a whole map torn down at once would stall the frame that leaves it, which is also the
+    // frame that opens whatever comes next.
+    const float frameSeconds = 1.0F / static_cast<float>(std::max(App().TargetFrameRate, 1));
     float delay = 0;
     for (const auto& cell : MapRoot->Children()) {
         cell->SetActive(false);
         cell->SetParent(&Object());
-        cell->Destroy(delay += SecondsPerRetiringCell);
+        cell->Destroy(delay += frameSeconds);
     }
     _maps.clear();
     _adventure.reset();
