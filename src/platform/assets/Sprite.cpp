@@ -7,6 +7,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Qingya {
 namespace {
@@ -23,8 +24,8 @@ QImage DecodePicture(std::string_view bytes) {
                                                              : QImage::Format_RGB32);
 }
 
-std::shared_ptr<const QImage> DecodeFrom(const std::function<std::string()>& read) {
-    return std::make_shared<const QImage>(DecodePicture(read()));
+QImage Reduced(const QImage& pixels, int width, int height) {
+    return pixels.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // Each picture being decoded holds its file and its pixels at once, so a few threads at a time decode the
@@ -55,54 +56,107 @@ std::shared_ptr<Sprite> Sprite::FromImage(std::string name, QImage image) {
     }
     auto sprite = std::make_shared<Sprite>(
         std::move(name), Vec2{static_cast<float>(image.width()), static_cast<float>(image.height())});
-    sprite->_kept = std::make_shared<const QImage>(std::move(image));
+    sprite->_stored = {image.width(), image.height()};
+    sprite->_kept = sprite->Remember(std::make_shared<const QImage>(std::move(image)));
     return sprite;
 }
 
 Sprite::Sprite(std::string name, Vec2 size, NineSlice border, std::function<std::string()> readEncoded)
     : Asset(std::move(name)), _size(size), _border(border), _readEncoded(std::move(readEncoded)) {}
 
-std::shared_ptr<const QImage> Sprite::Pixels() const {
-    if (_kept) {
-        return _kept;
+Sprite::Dimensions Sprite::SizeAt(Dimensions stored, Vec2 extent, float density) {
+    if (!(density > 0) || !(extent.x > 0) || !(extent.y > 0)) {
+        return stored;
     }
-    if (auto drawn = _drawn.lock()) {
-        return drawn;
-    }
-    static const auto nothing = std::make_shared<const QImage>();
-    if (!_readEncoded || _undecodable) {
-        return nothing;
-    }
-    std::shared_ptr<const QImage> decoded;
-    // A failure on a worker thread comes back through the future, to be logged on the game's own.
-    Log::Guarded([&] {
-        const std::shared_ptr<Decoding> ahead = std::exchange(_ahead, {}).lock();
-        decoded = ahead ? ahead->Pixels.get() : DecodeFrom(_readEncoded);
-    });
-    if (!decoded || decoded->isNull()) {
-        _undecodable = true;
-        Log::Error("The picture '{}' cannot be decoded.", Name());
-        return nothing;
-    }
-    _drawn = decoded;
-    return decoded;
+    const auto axis = [density](int pixels, float units) {
+        const double wanted = std::round(static_cast<double>(units) * density);
+        return wanted >= pixels ? pixels : std::max(1, static_cast<int>(wanted));
+    };
+    return {axis(stored.Width, extent.x), axis(stored.Height, extent.y)};
 }
 
-std::shared_ptr<const void> Sprite::DecodeAhead() const {
+Sprite::Decoded Sprite::Decode(const std::function<std::string()>& read, Vec2 extent, float density) {
+    const QImage stored = DecodePicture(read());
+    if (stored.isNull()) {
+        return {};
+    }
+    const Dimensions storedSize{stored.width(), stored.height()};
+    const Dimensions size = SizeAt(storedSize, extent, density);
+    return {storedSize, std::make_shared<const QImage>(
+                            size == storedSize ? stored : Reduced(stored, size.Width, size.Height))};
+}
+
+std::shared_ptr<const QImage> Sprite::FromDrawn(Dimensions size) const {
+    std::shared_ptr<const QImage> finer; // the smallest of them, which is the quickest to reduce
+    for (const auto& [drawnSize, drawn] : _drawn) {
+        auto pixels = drawn.lock();
+        if (pixels && drawnSize == size) {
+            return pixels;
+        }
+        if (pixels && drawnSize.Width >= size.Width && drawnSize.Height >= size.Height &&
+            (!finer || pixels->width() < finer->width())) {
+            finer = std::move(pixels);
+        }
+    }
+    return finer ? Remember(std::make_shared<const QImage>(Reduced(*finer, size.Width, size.Height)))
+                 : nullptr;
+}
+
+std::shared_ptr<const QImage> Sprite::Remember(std::shared_ptr<const QImage> pixels) const {
+    std::erase_if(_drawn, [](const Drawn& drawn) { return drawn.Pixels.expired(); });
+    _drawn.push_back({{pixels->width(), pixels->height()}, pixels});
+    return pixels;
+}
+
+std::shared_ptr<const QImage> Sprite::Pixels(float density) const {
+    static const auto nothing = std::make_shared<const QImage>();
+    if (_undecodable) {
+        return nothing;
+    }
+    if (_stored.Width > 0) {
+        if (auto drawn = FromDrawn(SizeAt(_stored, _size, density))) {
+            return drawn;
+        }
+    }
+    if (!_readEncoded) {
+        return nothing;
+    }
+    // A failure on a worker thread comes back through the future, to be logged on the game's own.
+    std::shared_ptr<Decoding> ahead = std::exchange(_ahead, {}).lock();
+    while (true) {
+        Decoded decoded;
+        Log::Guarded([&] { decoded = ahead ? ahead->Result.get() : Decode(_readEncoded, _size, density); });
+        if (!decoded.Pixels) {
+            _undecodable = true;
+            Log::Error("The picture '{}' cannot be decoded.", Name());
+            return nothing;
+        }
+        _stored = decoded.Stored;
+        const auto held = Remember(std::move(decoded.Pixels)); // while it is looked for, or reduced
+        if (auto drawn = FromDrawn(SizeAt(_stored, _size, density))) {
+            return drawn;
+        }
+        ahead.reset(); // It was decoded for a coarser density.
+    }
+}
+
+std::shared_ptr<const void> Sprite::DecodeAhead(float density) const {
     if (_kept || !_readEncoded || _undecodable) {
         return nullptr;
     }
     // Whoever draws them now may let go of them before the next draw, as a screen that closes under the one
     // that opens with the same picture does, and they would then be decoded again on the game's thread.
-    if (auto drawn = _drawn.lock()) {
-        return drawn;
+    if (_stored.Width > 0) {
+        if (auto drawn = FromDrawn(SizeAt(_stored, _size, density))) {
+            return drawn;
+        }
     }
     if (auto ahead = _ahead.lock()) {
         return ahead;
     }
     // The work holds a copy of the reader, not the sprite, which may be gone before it ends.
-    auto decode = std::make_shared<std::packaged_task<std::shared_ptr<const QImage>()>>(
-        [read = _readEncoded] { return DecodeFrom(read); });
+    auto decode = std::make_shared<std::packaged_task<Decoded()>>(
+        [read = _readEncoded, extent = _size, density] { return Decode(read, extent, density); });
     auto ahead = std::make_shared<Decoding>(Decoding{decode->get_future()});
     _ahead = ahead;
     Global<PictureDecoders>().Threads.start([decode] { (*decode)(); });

@@ -36,30 +36,57 @@ public:
     Vec2 Size() const { return _size; }
     const NineSlice& Border() const { return _border; }
 
+    // Drawing code asks for pixels at a density, in device pixels a canvas unit, and gets the picture as it
+    // is stored, or smoothly reduced to that density where it is stored finer. The renderer then copies a
+    // picture shown at its own size pixel for pixel instead of filtering it on every frame, and holds a
+    // quarter of the memory on a screen that shows the canvas at half size.
+    static constexpr float AsStored = 0;
+
     // For the engine's drawing code, which holds them for as long as it draws them: premultiplied, or opaque
     // for a picture without transparency, and an empty picture after a failure to decode, which is logged
-    // once. It waits for a decoding that is under way.
-    std::shared_ptr<const QImage> Pixels() const;
+    // once. It waits for a decoding that is under way. Everyone asking for one size shares the same pixels.
+    std::shared_ptr<const QImage> Pixels(float density = AsStored) const;
 
     // Starts decoding on a worker thread, so that the first draw finds the pixels ready instead of decoding
     // them one picture after the other. The pixels wait for that draw only while the returned ticket is held.
     // Nothing starts once they are there or on their way: then the ticket holds them, or shares the decoding.
     // It is null for a sprite that keeps its pixels or has none.
-    [[nodiscard]] std::shared_ptr<const void> DecodeAhead() const;
+    [[nodiscard]] std::shared_ptr<const void> DecodeAhead(float density = AsStored) const;
 
 private:
+    struct Dimensions {
+        int Width = 0;
+        int Height = 0;
+        bool operator==(const Dimensions&) const = default;
+    };
+    struct Decoded {
+        Dimensions Stored;
+        std::shared_ptr<const QImage> Pixels; // null when the bytes are not a picture
+    };
     // What a decoding ahead leaves for the first draw.
     struct Decoding {
-        std::future<std::shared_ptr<const QImage>> Pixels;
+        std::future<Decoded> Result;
+    };
+    // Pixels that something draws, as stored or reduced.
+    struct Drawn {
+        Dimensions Size;
+        std::weak_ptr<const QImage> Pixels;
     };
 
     static std::shared_ptr<Sprite> FromImage(std::string name, QImage image);
+    static Dimensions SizeAt(Dimensions stored, Vec2 extent, float density);
+    static Decoded Decode(const std::function<std::string()>& read, Vec2 extent, float density);
+
+    // Null unless pixels of that size are drawn somewhere, or finer ones that can be reduced to it.
+    std::shared_ptr<const QImage> FromDrawn(Dimensions size) const;
+    std::shared_ptr<const QImage> Remember(std::shared_ptr<const QImage> pixels) const;
 
     Vec2 _size;
     NineSlice _border;
     std::function<std::string()> _readEncoded;
     std::shared_ptr<const QImage> _kept;
-    mutable std::weak_ptr<const QImage> _drawn;
+    mutable Dimensions _stored; // known from the first decoding on
+    mutable std::vector<Drawn> _drawn;
     mutable std::weak_ptr<Decoding> _ahead;
     mutable bool _undecodable = false;
 };

@@ -39,6 +39,7 @@ struct Quad {
     Vec2 Right; // to the bottom right corner
     Vec2 Up;    // to the top left corner
     Color Tint;
+    Vec2 Size; // before anything turns or scales it, which decides how fine its pixels need to be
 };
 
 // A graphic that draws any number of sprites, later ones in front, on a Picture item or an object made in

@@ -39,7 +39,7 @@ std::vector<Quad> QuadsOf(const SkeletonPose& pose) {
             const BoneSpace space = slot.Carrier ? spaces[*slot.Carrier] : BoneSpace{};
             const Vec2 size = slot.Size.value_or(slot.Picture->Size());
             quads.push_back({slot.Picture, space.Origin - space.Along(size * slot.Pivot), space.X * size.x,
-                             space.Y * size.y, slot.Tint.WithAlpha(alpha)});
+                             space.Y * size.y, slot.Tint.WithAlpha(alpha), size});
         }
     }
     return quads;

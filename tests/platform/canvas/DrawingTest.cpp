@@ -5,6 +5,8 @@
 #include "platform/widgets/Widgets.h"
 #include "support/platform/TestWindow.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QtGlobal>
 
 #include <atomic>
@@ -48,6 +50,21 @@ std::shared_ptr<Sprite> CountedRed(std::string name, std::atomic<int>& reads) {
     });
 }
 
+// Eight red pixels square, over as many canvas units, that count how often they are read.
+std::shared_ptr<Sprite> CountedTile(std::string name, std::atomic<int>& reads) {
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return std::make_shared<Sprite>(std::move(name), Vec2{8, 8}, Sprite::NineSlice{},
+                                    [&reads, bytes = png.toStdString()] {
+                                        ++reads;
+                                        return bytes;
+                                    });
+}
+
 // Like a monster's portrait, kept in its atlas from one battle to the next.
 TEST_F(DrawingTest, APictureIsDecodedOnlyWhileSomethingDrawsIt) {
     std::atomic<int> reads = 0;
@@ -67,6 +84,35 @@ TEST_F(DrawingTest, APictureIsDecodedOnlyWhileSomethingDrawsIt) {
         EXPECT_NE(window.ColorAt({540, 1080}), PureRed);
         EXPECT_TRUE(drawn.expired());
     }
+}
+
+// The test's window shows the canvas at half size, and then at its own.
+TEST_F(DrawingTest, APictureIsDrawnFromPixelsNoFinerThanTheWindowShowsIt) {
+    std::atomic<int> ownReads = 0;
+    std::atomic<int> twiceReads = 0;
+    const auto own = CountedTile("Own", ownReads);
+    const auto twice = CountedTile("Twice", twiceReads);
+    const auto root = window.ShowSource(R"(View {
+        Plate { anchors.fill: parent; color: "black" }
+        Picture { objectName: "Own"; width: 8; height: 8; anchors.centerIn: parent }
+        Picture { objectName: "Twice"; width: 16; height: 16 } })");
+    root->Get<Image>("Own")->SetSprite(own);
+    root->Get<Image>("Twice")->SetSprite(twice);
+    EXPECT_EQ(window.ColorAt({540, 1080}), PureRed);
+    EXPECT_EQ(window.ColorAt({4, 2152}), PureRed);
+
+    // Whoever asks for the stored pixels of the picture shown at its own size has them read again.
+    EXPECT_EQ(own->Pixels()->width(), 8);
+    EXPECT_EQ(twice->Pixels()->width(), 8);
+    EXPECT_EQ(ownReads, 2);
+    EXPECT_EQ(twiceReads, 1);
+
+    window.Resize({1080, 2160});
+    EXPECT_EQ(window.ColorAt({540, 1080}), PureRed);
+    EXPECT_EQ(ownReads, 3);
+    EXPECT_EQ(own->Pixels()->width(), 8);
+    EXPECT_EQ(ownReads, 3);
+    EXPECT_EQ(twiceReads, 1);
 }
 
 TEST_F(DrawingTest, APictureThatCannotBeDecodedIsLoggedOnceAndDrawsNothing) {

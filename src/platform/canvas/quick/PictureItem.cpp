@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace Qingya {
 
@@ -59,6 +60,8 @@ private:
     std::unique_ptr<QSGImageNode> _image;
 };
 
+constexpr std::array FitModes{Qt::IgnoreAspectRatio, Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding};
+
 // The four cuts across one axis. Borders that do not fit shrink together.
 std::array<qreal, 4> Cuts(qreal start, qreal length, qreal leading, qreal trailing) {
     const qreal shrink = leading + trailing > length ? length / (leading + trailing) : 1;
@@ -71,6 +74,18 @@ QRectF Matching(const QRectF& part, const QRectF& target, const QRectF& source) 
     const qreal scaleY = source.height() / target.height();
     return {source.x() + (part.x() - target.x()) * scaleX, source.y() + (part.y() - target.y()) * scaleY,
             part.width() * scaleX, part.height() * scaleY};
+}
+
+// Pixels fine enough for a picture shown at that many times its own size on this window. Steps of two spare
+// a picture whose size is animated new pixels on every frame.
+float DensityFor(qreal enlargement) {
+    constexpr qreal Tolerance = 1.0 / 64; // of a step, for sizes that are a rounding away from a whole one
+    const Stage* stage = Stage::Current();
+    if (!stage) {
+        return Sprite::AsStored;
+    }
+    const qreal steps = enlargement > 0 ? std::ceil(std::log2(enlargement) - Tolerance) : 0;
+    return stage->PixelsPerUnit() * static_cast<float>(std::exp2(std::min(steps, qreal{16})));
 }
 
 // The picture that a template is still filling in. A type's own sprite, such as a backdrop's paper, comes
@@ -86,6 +101,9 @@ PictureItem* PictureItem::Of(const SceneObject& object) {
 
 PictureItem::PictureItem(QQuickItem* parent) : QQuickItem(parent) {
     setFlag(ItemHasContents);
+    if (const Stage* stage = Stage::Current()) {
+        connect(stage, &Stage::pixelsPerUnitChanged, this, &QQuickItem::update);
+    }
     for (const auto changed :
          {&PictureItem::lookChanged, &PictureItem::colorChanged, &PictureItem::fillChanged}) {
         connect(this, changed, this, &QQuickItem::update);
@@ -138,7 +156,7 @@ void PictureItem::Show(std::shared_ptr<Sprite> sprite) {
 // While the rest of the screen is built.
 void PictureItem::DecodeAhead() {
     if (_sprite) {
-        _decodingAhead = _sprite->DecodeAhead();
+        _decodingAhead = _sprite->DecodeAhead(SpriteDensity());
     }
 }
 
@@ -159,9 +177,21 @@ QRectF PictureItem::FilledPart() const {
             part};
 }
 
+// A nine-slice's edges are drawn at their own size, however far its middle stretches.
+float PictureItem::SpriteDensity() const {
+    const QSizeF natural(_sprite->Size().x, _sprite->Size().y);
+    const bool nineSliced = std::ranges::any_of(_sprite->Border(), [](float edge) { return edge > 0; });
+    if (nineSliced || natural.isEmpty() || size().isEmpty()) {
+        return DensityFor(1);
+    }
+    const QSizeF shown = natural.scaled(size(), FitModes[_fit]);
+    return DensityFor(std::max(shown.width() / natural.width(), shown.height() / natural.height()));
+}
+
 void PictureItem::AddSpritePatches(std::vector<Patch>& patches) {
-    if (!_spritePixels) {
-        _spritePixels = _sprite->Pixels();
+    if (const float density = SpriteDensity(); !_spritePixels || density != _spriteDensity) {
+        _spritePixels = _sprite->Pixels(density);
+        _spriteDensity = density;
         _decodingAhead.reset();
     }
     const QImage& pixels = *_spritePixels;
@@ -169,8 +199,7 @@ void PictureItem::AddSpritePatches(std::vector<Patch>& patches) {
     if (pixels.isNull() || natural.isEmpty() || size().isEmpty()) {
         return;
     }
-    const std::array modes{Qt::IgnoreAspectRatio, Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding};
-    QRectF whole(QPointF(), natural.scaled(size(), modes[_fit]));
+    QRectF whole(QPointF(), natural.scaled(size(), FitModes[_fit]));
     whole.moveCenter(boundingRect().center());
 
     const auto [left, top, right, bottom] = _sprite->Border();
@@ -197,11 +226,13 @@ void PictureItem::AddQuadPatches(std::vector<Patch>& patches) {
     const Color own = ToColor(_color);
     // Taken before the last draw's are let go of, so that pixels drawn again are not decoded again.
     std::vector<std::shared_ptr<const QImage>> drawn;
-    for (const auto& [picture, bottomLeft, right, up, tint] : _quads) {
+    for (const auto& [picture, bottomLeft, right, up, tint, size] : _quads) {
         if (!picture) {
             continue;
         }
-        drawn.push_back(picture->Pixels());
+        const Vec2 natural = picture->Size();
+        drawn.push_back(picture->Pixels(DensityFor(
+            natural.x > 0 && natural.y > 0 ? std::max(size.x / natural.x, size.y / natural.y) : 1)));
         const QImage& pixels = *drawn.back();
         if (pixels.isNull()) {
             continue;

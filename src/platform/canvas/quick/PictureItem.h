@@ -44,6 +44,7 @@ private:
 
     void Show(std::shared_ptr<Sprite> sprite);
     void DecodeAhead();
+    float SpriteDensity() const;
     QRectF FilledPart() const;
     void AddSpritePatches(std::vector<Patch>& patches);
     void AddQuadPatches(std::vector<Patch>& patches);
@@ -64,6 +65,7 @@ private:
     // Decoded pixels stay for as long as they are drawn here: the sprite's from its first draw until another
     // is shown, and the batch's until the next draw.
     std::shared_ptr<const QImage> _spritePixels;
+    float _spriteDensity = 0; // what they were chosen for
     std::vector<std::shared_ptr<const QImage>> _quadPixels;
     std::shared_ptr<const void> _decodingAhead; // until the first draw takes the pixels
 };

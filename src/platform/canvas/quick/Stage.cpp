@@ -108,8 +108,16 @@ void Stage::FitCanvas() {
     }
     _canvas.setPosition(QPointF(std::floor((window.width() - used.width()) / 2),
                                 std::floor((window.height() - used.height()) / 2)));
+    const float before = PixelsPerUnit();
     _canvas.setScale(Screen::ScaleFactor());
     _canvas.setSize({Screen::CanvasSize().x, Screen::CanvasSize().y});
+    if (PixelsPerUnit() != before) {
+        Q_EMIT pixelsPerUnitChanged();
+    }
+}
+
+float Stage::PixelsPerUnit() const {
+    return static_cast<float>(_canvas.scale() * _window.effectiveDevicePixelRatio());
 }
 
 Vec2 Stage::ToWorld(QPointF windowPoint) const {

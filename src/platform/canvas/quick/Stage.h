@@ -36,6 +36,8 @@ public:
     QQuickWindow& View() { return _window; }
     QQuickItem& CanvasItem() { return _canvas; }
     void FitCanvas();
+    // Of the window's device for each canvas unit, at the canvas's own size.
+    float PixelsPerUnit() const;
     Vec2 ToWorld(QPointF windowPoint) const;
     QPointF FromWorld(Vec2 worldPoint) const;
 
@@ -55,6 +57,9 @@ public:
     // Shared by everything that draws these pixels in this tint, with or without smaller levels for
     // drawing them reduced, and freed with the last of them.
     std::shared_ptr<QSGTexture> Texture(const QImage& pixels, QRgb tint, bool mipmapped);
+
+Q_SIGNALS:
+    void pixelsPerUnitChanged();
 
 private Q_SLOTS:
     void OnLaidOut() { _layoutChanged = true; }
