@@ -90,22 +90,29 @@ TEST_F(DrawingTest, APictureIsDecodedOnlyWhileSomethingDrawsIt) {
 TEST_F(DrawingTest, APictureIsDrawnFromPixelsNoFinerThanTheWindowShowsIt) {
     std::atomic<int> ownReads = 0;
     std::atomic<int> twiceReads = 0;
+    std::atomic<int> zoomedReads = 0;
     const auto own = CountedTile("Own", ownReads);
     const auto twice = CountedTile("Twice", twiceReads);
+    const auto zoomed = CountedTile("Zoomed", zoomedReads);
     const auto root = window.ShowSource(R"(View {
         Plate { anchors.fill: parent; color: "black" }
         Picture { objectName: "Own"; width: 8; height: 8; anchors.centerIn: parent }
-        Picture { objectName: "Twice"; width: 16; height: 16 } })");
+        Picture { objectName: "Twice"; width: 16; height: 16 }
+        Item { x: 1000; width: 8; height: 8; scale: 2; Picture { objectName: "Zoomed"; anchors.fill: parent } } })");
     root->Get<Image>("Own")->SetSprite(own);
     root->Get<Image>("Twice")->SetSprite(twice);
+    root->Get<Image>("Zoomed")->SetSprite(zoomed);
     EXPECT_EQ(window.ColorAt({540, 1080}), PureRed);
     EXPECT_EQ(window.ColorAt({4, 2152}), PureRed);
+    EXPECT_EQ(window.ColorAt({1004, 2164 - 8}), PureRed);
 
     // Whoever asks for the stored pixels of the picture shown at its own size has them read again.
     EXPECT_EQ(own->Pixels()->width(), 8);
     EXPECT_EQ(twice->Pixels()->width(), 8);
+    EXPECT_EQ(zoomed->Pixels()->width(), 8);
     EXPECT_EQ(ownReads, 2);
     EXPECT_EQ(twiceReads, 1);
+    EXPECT_EQ(zoomedReads, 1);
 
     window.Resize({1080, 2160});
     EXPECT_EQ(window.ColorAt({540, 1080}), PureRed);

@@ -76,16 +76,17 @@ QRectF Matching(const QRectF& part, const QRectF& target, const QRectF& source) 
             part.width() * scaleX, part.height() * scaleY};
 }
 
-// Pixels fine enough for a picture shown at that many times its own size on this window. Steps of two spare
-// a picture whose size is animated new pixels on every frame.
+// Pixels fine enough for a picture shown at that many times its own size on this window, which may draw it up
+// to a tenth larger than its pixels. Steps of two spare a picture whose size is animated new pixels on every
+// frame.
 float DensityFor(qreal enlargement) {
-    constexpr qreal Tolerance = 1.0 / 64; // of a step, for sizes that are a rounding away from a whole one
+    constexpr qreal Stretch = 1.1;
     const Stage* stage = Stage::Current();
     if (!stage) {
         return Sprite::AsStored;
     }
-    const qreal steps = enlargement > 0 ? std::ceil(std::log2(enlargement) - Tolerance) : 0;
-    return stage->PixelsPerUnit() * static_cast<float>(std::exp2(std::min(steps, qreal{16})));
+    const qreal steps = enlargement > 0 ? std::ceil(std::log2(enlargement / Stretch)) : 0;
+    return stage->PixelsPerUnit() * static_cast<float>(std::exp2(std::clamp(steps, qreal{-16}, qreal{16})));
 }
 
 // The picture that a template is still filling in. A type's own sprite, such as a backdrop's paper, comes
@@ -177,15 +178,28 @@ QRectF PictureItem::FilledPart() const {
             part};
 }
 
+// How much the items around this one enlarge it on the canvas. What shrinks it counts for nothing: a screen
+// opens from half its size, and the pixels chosen for its first frame stay until it changes.
+qreal PictureItem::InheritedEnlargement() {
+    Stage* stage = Stage::Current();
+    if (!stage) {
+        return 1;
+    }
+    const QTransform toCanvas = itemTransform(&stage->CanvasItem(), nullptr);
+    return std::max(
+        {qreal{1}, std::hypot(toCanvas.m11(), toCanvas.m12()), std::hypot(toCanvas.m21(), toCanvas.m22())});
+}
+
 // A nine-slice's edges are drawn at their own size, however far its middle stretches.
-float PictureItem::SpriteDensity() const {
+float PictureItem::SpriteDensity() {
     const QSizeF natural(_sprite->Size().x, _sprite->Size().y);
     const bool nineSliced = std::ranges::any_of(_sprite->Border(), [](float edge) { return edge > 0; });
-    if (nineSliced || natural.isEmpty() || size().isEmpty()) {
-        return DensityFor(1);
+    qreal stretched = 1;
+    if (!nineSliced && !natural.isEmpty() && !size().isEmpty()) {
+        const QSizeF shown = natural.scaled(size(), FitModes[_fit]);
+        stretched = std::max(shown.width() / natural.width(), shown.height() / natural.height());
     }
-    const QSizeF shown = natural.scaled(size(), FitModes[_fit]);
-    return DensityFor(std::max(shown.width() / natural.width(), shown.height() / natural.height()));
+    return DensityFor(stretched * InheritedEnlargement());
 }
 
 void PictureItem::AddSpritePatches(std::vector<Patch>& patches) {
@@ -226,13 +240,15 @@ void PictureItem::AddQuadPatches(std::vector<Patch>& patches) {
     const Color own = ToColor(_color);
     // Taken before the last draw's are let go of, so that pixels drawn again are not decoded again.
     std::vector<std::shared_ptr<const QImage>> drawn;
+    const qreal inherited = _quads.empty() ? 1 : InheritedEnlargement();
     for (const auto& [picture, bottomLeft, right, up, tint, size] : _quads) {
         if (!picture) {
             continue;
         }
         const Vec2 natural = picture->Size();
-        drawn.push_back(picture->Pixels(DensityFor(
-            natural.x > 0 && natural.y > 0 ? std::max(size.x / natural.x, size.y / natural.y) : 1)));
+        const qreal stretched =
+            natural.x > 0 && natural.y > 0 ? std::max(size.x / natural.x, size.y / natural.y) : 1;
+        drawn.push_back(picture->Pixels(DensityFor(stretched * inherited)));
         const QImage& pixels = *drawn.back();
         if (pixels.isNull()) {
             continue;

@@ -44,7 +44,8 @@ private:
 
     void Show(std::shared_ptr<Sprite> sprite);
     void DecodeAhead();
-    float SpriteDensity() const;
+    qreal InheritedEnlargement();
+    float SpriteDensity();
     QRectF FilledPart() const;
     void AddSpritePatches(std::vector<Patch>& patches);
     void AddQuadPatches(std::vector<Patch>& patches);
