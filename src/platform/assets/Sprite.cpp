@@ -86,7 +86,8 @@ Sprite::Decoded Sprite::Decode(const std::function<std::string()>& read, Vec2 ex
                             size == storedSize ? stored : Reduced(stored, size.Width, size.Height))};
 }
 
-std::shared_ptr<const QImage> Sprite::FromDrawn(Dimensions size) const {
+std::shared_ptr<const QImage> Sprite::FromDrawn(float density) const {
+    const Dimensions size = SizeAt(_stored, _size, density);
     std::shared_ptr<const QImage> finer; // the smallest of them, which is the quickest to reduce
     for (const auto& [drawnSize, drawn] : _drawn) {
         auto pixels = drawn.lock();
@@ -113,10 +114,8 @@ std::shared_ptr<const QImage> Sprite::Pixels(float density) const {
     if (_undecodable) {
         return nothing;
     }
-    if (_stored.Width > 0) {
-        if (auto drawn = FromDrawn(SizeAt(_stored, _size, density))) {
-            return drawn;
-        }
+    if (auto drawn = FromDrawn(density)) {
+        return drawn;
     }
     if (!_readEncoded) {
         return nothing;
@@ -133,7 +132,7 @@ std::shared_ptr<const QImage> Sprite::Pixels(float density) const {
         }
         _stored = decoded.Stored;
         const auto held = Remember(std::move(decoded.Pixels)); // while it is looked for, or reduced
-        if (auto drawn = FromDrawn(SizeAt(_stored, _size, density))) {
+        if (auto drawn = FromDrawn(density)) {
             return drawn;
         }
         ahead.reset(); // It was decoded for a coarser density.
@@ -146,10 +145,8 @@ std::shared_ptr<const void> Sprite::DecodeAhead(float density) const {
     }
     // Whoever draws them now may let go of them before the next draw, as a screen that closes under the one
     // that opens with the same picture does, and they would then be decoded again on the game's thread.
-    if (_stored.Width > 0) {
-        if (auto drawn = FromDrawn(SizeAt(_stored, _size, density))) {
-            return drawn;
-        }
+    if (auto drawn = FromDrawn(density)) {
+        return drawn;
     }
     if (auto ahead = _ahead.lock()) {
         return ahead;

@@ -77,8 +77,9 @@ private:
     static Dimensions SizeAt(Dimensions stored, Vec2 extent, float density);
     static Decoded Decode(const std::function<std::string()>& read, Vec2 extent, float density);
 
-    // Null unless pixels of that size are drawn somewhere, or finer ones that can be reduced to it.
-    std::shared_ptr<const QImage> FromDrawn(Dimensions size) const;
+    // Null unless pixels for that density are drawn somewhere, or finer ones that can be reduced to it;
+    // always null before the first decoding, when nothing is drawn.
+    std::shared_ptr<const QImage> FromDrawn(float density) const;
     std::shared_ptr<const QImage> Remember(std::shared_ptr<const QImage> pixels) const;
 
     Vec2 _size;
