@@ -9,9 +9,12 @@
 #include <QImage>
 #include <QtGlobal>
 
+#include <array>
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <thread>
+#include <tuple>
 
 namespace Qingya {
 namespace {
@@ -28,6 +31,36 @@ struct WedgeGraphic final : MeshGraphic {
         const int triangle[] = {0, 1, 2};
         SetMesh(corners, triangle);
     }
+};
+
+// Stripes across the whole canvas, one quad each, red, green and blue in turn from the bottom up, turned
+// about the object's pivot and lowered.
+class StripesGraphic final : public SpriteBatch {
+public:
+    static constexpr int Count = 27;
+    static constexpr float Height = 2160.0F / Count;
+    static constexpr std::array<Color, 3> Colors{PureRed, Color{0, 1, 0, 1}, Color{0, 0, 1, 1}};
+
+    void Show(float lowered, float turn, float alpha) {
+        const Vec2 across{std::cos(turn), std::sin(turn)};
+        const Vec2 up{-across.y, across.x};
+        std::vector<Quad> quads;
+        for (int stripe = 0; stripe < Count; ++stripe) {
+            const Vec2 corner{-540, -1080 + stripe * Height};
+            const Color color = Colors[static_cast<std::size_t>(stripe) % Colors.size()];
+            quads.push_back({_white,
+                             across * corner.x + up * corner.y - Vec2{0, lowered},
+                             across * 1080.0F,
+                             up * Height,
+                             {color.r, color.g, color.b, alpha},
+                             {1080, Height}});
+        }
+        SetQuads(quads);
+    }
+
+private:
+    std::shared_ptr<Sprite> _white =
+        Sprite::FromPixels("White", 4, std::vector<std::uint32_t>(16, 0xFFFFFFFF));
 };
 
 class DrawingTest : public testing::Test {
@@ -279,6 +312,41 @@ TEST_F(DrawingTest, AMeshOnAnObjectMadeInCodeIsDrawnFromItsPivotAfterARestartToo
         app.Restart();
         window.Open();
     }
+}
+
+// The software renderer paints a large batch in bands of rows on several threads.
+TEST_F(DrawingTest, ABatchOverTheWholeWindowIsPaintedInBandsThatMeetExactly) {
+    const auto root = window.ShowSource(R"(View { Plate { anchors.fill: parent; color: "black" } })");
+    SceneObject::Create("Stripes", root)->AddComponent<StripesGraphic>()->Show(0, 0, 1);
+    for (const float x : {2.0F, 540.0F, 1078.0F}) {
+        const std::vector<Color> column = window.ColumnOfPixels(x);
+        const auto rowsPerStripe = column.size() / StripesGraphic::Count;
+        ASSERT_EQ(column.size() % StripesGraphic::Count, 0U);
+        std::vector<std::size_t> wrongRows;
+        for (std::size_t row = 0; row < column.size(); ++row) {
+            const std::size_t stripe = (column.size() - 1 - row) / rowsPerStripe;
+            if (column[row] != StripesGraphic::Colors[stripe % StripesGraphic::Colors.size()]) {
+                wrongRows.push_back(row);
+            }
+        }
+        EXPECT_THAT(wrongRows, IsEmpty()) << "at " << x;
+    }
+}
+
+// Each frame repaints only what changed, so nothing of an earlier frame may show.
+TEST_F(DrawingTest, ABatchThatMovesLeavesTheWindowAsAWholeDrawWouldShowIt) {
+    const auto root = window.ShowSource(R"(View { Plate { anchors.fill: parent; color: "black" } })");
+    const auto stripes = SceneObject::Create("Stripes", root)->AddComponent<StripesGraphic>();
+    // Lastly only the colour changes, in the same place.
+    for (const auto& [lowered, turn, alpha] : {std::tuple{0.0F, 0.05F, 0.6F},
+                                               {30.0F, 0.08F, 0.6F},
+                                               {75.0F, -0.03F, 0.6F},
+                                               {400.0F, 0.0F, 0.6F},
+                                               {400.0F, 0.0F, 0.9F}}) {
+        stripes->Show(lowered, turn, alpha);
+        window.Draw();
+    }
+    EXPECT_EQ(window.PixelsUnlikeAWholeDraw(), 0);
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "platform/canvas/Template.h"
 #include "platform/canvas/quick/Stage.h"
 
+#include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -48,6 +50,37 @@ void TestWindow::Shot(const std::string& name) {
 Color TestWindow::ColorAt(Vec2 point) {
     return ToColor(
         Stage::Current()->View().grabWindow().pixelColor(Stage::Current()->FromWorld(point).toPoint()));
+}
+
+std::vector<Color> TestWindow::ColumnOfPixels(float x) {
+    const QImage drawn = Stage::Current()->View().grabWindow();
+    const int column = Stage::Current()->FromWorld({x, 0}).toPoint().x();
+    std::vector<Color> colors;
+    for (int row = 0; row < drawn.height(); ++row) {
+        colors.push_back(ToColor(drawn.pixelColor(column, row)));
+    }
+    return colors;
+}
+
+int TestWindow::PixelsUnlikeAWholeDraw() {
+    constexpr int Tolerance = 2; // of 255, for rounding
+    QQuickWindow& view = Stage::Current()->View();
+    const QImage painted =
+        view.screen()->grabWindow(view.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = view.grabWindow().convertToFormat(QImage::Format_RGB32);
+    if (painted.size() != whole.size()) {
+        return whole.width() * whole.height();
+    }
+    int unlike = 0;
+    for (int row = 0; row < whole.height(); ++row) {
+        for (int column = 0; column < whole.width(); ++column) {
+            const QRgb a = painted.pixel(column, row);
+            const QRgb b = whole.pixel(column, row);
+            unlike += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                std::abs(qBlue(a) - qBlue(b))}) > Tolerance;
+        }
+    }
+    return unlike;
 }
 
 int TestWindow::FramesDrawnDuring(float seconds) {

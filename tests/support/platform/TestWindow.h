@@ -23,6 +23,9 @@ public:
     // Drawing.
     void Shot(const std::string& name); // <name>.png, if the environment's QINGYA_SHOTS names a folder
     Color ColorAt(Vec2 point);
+    std::vector<Color> ColumnOfPixels(float x); // down the window, where the canvas's x is
+    // Of the window's pixels as its frames have painted them, those a whole draw would show otherwise.
+    int PixelsUnlikeAWholeDraw();
     int FramesDrawnDuring(float seconds);
 
 private:

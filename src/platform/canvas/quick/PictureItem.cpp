@@ -1,12 +1,14 @@
 #include "platform/canvas/quick/PictureItem.h"
 
 #include "platform/assets/AssetCatalog.h"
+#include "platform/canvas/quick/BandedPaintNode.h"
 #include "platform/canvas/quick/ItemVisual.h"
 #include "platform/canvas/quick/Stage.h"
 
 #include <QPointer>
 #include <QSGImageNode>
 #include <QSGOpacityNode>
+#include <QSGRendererInterface>
 #include <QSGTransformNode>
 
 #include <algorithm>
@@ -17,7 +19,7 @@ namespace Qingya {
 
 // A rectangle of pixels and where it goes.
 struct PictureItem::Patch {
-    const QImage* pixels;
+    std::shared_ptr<const QImage> pixels;
     QRectF source;
     QRectF target;
     QTransform transform;
@@ -229,7 +231,8 @@ void PictureItem::AddSpritePatches(std::vector<Patch>& patches) {
             const QRectF source = Matching(cell(fromX, fromY), {{}, natural}, pixels.rect());
             const QRectF shown = cell(toX, toY) & FilledPart();
             if (!shown.isEmpty() && !source.isEmpty()) {
-                patches.push_back({&pixels, Matching(shown, cell(toX, toY), source), shown, {}, _color});
+                patches.push_back(
+                    {_spritePixels, Matching(shown, cell(toX, toY), source), shown, {}, _color});
             }
         }
     }
@@ -257,7 +260,7 @@ void PictureItem::AddQuadPatches(std::vector<Patch>& patches) {
         const Vec2 stepX = right / static_cast<float>(pixels.width());
         const Vec2 stepY = -up / static_cast<float>(pixels.height());
         patches.push_back(
-            {&pixels, pixels.rect(), pixels.rect(),
+            {drawn.back(), pixels.rect(), pixels.rect(),
              QTransform(stepX.x, -stepX.y, stepY.x, -stepY.y, origin.x() + topLeft.x, origin.y() - topLeft.y),
              ToQColor({tint.r * own.r, tint.g * own.g, tint.b * own.b, tint.a * own.a})});
     }
@@ -270,9 +273,12 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         AddSpritePatches(patches);
     }
     AddQuadPatches(patches);
+    // The software renderer paints every pixel itself: one node paints all the patches, on several threads.
+    if (window()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software) {
+        return PaintedNode(old, patches);
+    }
 
-    // A node owns its children, and the renderer the root. The software renderer remembers no place or clip
-    // for a plain node, and would draw a patch added to one later in the window's corner.
+    // Otherwise each patch is a node with a texture. A node owns its children, and the renderer the root.
     QSGNode* root = old ? old : std::make_unique<QSGTransformNode>().release();
     while (root->childCount() > std::ssize(patches)) {
         const std::unique_ptr<QSGNode> spare(root->lastChild());
@@ -294,6 +300,19 @@ QSGNode* PictureItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         next = node->nextSibling();
     }
     return root;
+}
+
+QSGNode* PictureItem::PaintedNode(QSGNode* old, const std::vector<Patch>& patches) {
+    std::vector<BandedPaintNode::Piece> pieces;
+    pieces.reserve(patches.size());
+    for (const Patch& patch : patches) {
+        pieces.push_back({Stage::Current()->Tinted(patch.pixels, patch.tint.rgb()), patch.source,
+                          patch.target, patch.transform, patch.tint.alphaF()});
+    }
+    auto* node =
+        old ? static_cast<BandedPaintNode*>(old) : std::make_unique<BandedPaintNode>(*window()).release();
+    node->Show(std::move(pieces));
+    return node;
 }
 
 void PictureItem::itemChange(ItemChange change, const ItemChangeData& value) {

@@ -50,6 +50,7 @@ private:
     void AddSpritePatches(std::vector<Patch>& patches);
     void AddQuadPatches(std::vector<Patch>& patches);
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    QSGNode* PaintedNode(QSGNode* old, const std::vector<Patch>& patches);
     void componentComplete() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void geometryChange(const QRectF& now, const QRectF& before) override;

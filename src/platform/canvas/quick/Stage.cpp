@@ -55,7 +55,7 @@ bool TakesText(const QQuickItem* item) {
 }
 
 // The software renderer has no shaders, so a tint is multiplied into a copy of the pixels.
-QImage Tinted(const QImage& pixels, QRgb tint) {
+QImage TintedCopy(const QImage& pixels, QRgb tint) {
     QImage image = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < image.height(); ++y) {
         for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
@@ -187,13 +187,27 @@ std::shared_ptr<QSGTexture> Stage::Texture(const QImage& pixels, QRgb tint, bool
     const std::tuple key(pixels.cacheKey(), tint, mipmapped);
     std::shared_ptr<QSGTexture> texture = _textures[key].lock();
     if (!texture) {
-        texture.reset(_window.createTextureFromImage(tint == NoTint ? pixels : Tinted(pixels, tint),
+        texture.reset(_window.createTextureFromImage(tint == NoTint ? pixels : TintedCopy(pixels, tint),
                                                      mipmapped ? QQuickWindow::TextureHasMipmaps
                                                                : QQuickWindow::CreateTextureOptions()));
         _textures[key] = texture;
         std::erase_if(_textures, [](const auto& entry) { return entry.second.expired(); });
     }
     return texture;
+}
+
+std::shared_ptr<const QImage> Stage::Tinted(std::shared_ptr<const QImage> pixels, QRgb tint) {
+    if (tint == NoTint || !pixels) {
+        return pixels;
+    }
+    const std::pair key(pixels->cacheKey(), tint);
+    std::shared_ptr<const QImage> tinted = _tinted[key].lock();
+    if (!tinted) {
+        tinted = std::make_shared<const QImage>(TintedCopy(*pixels, tint));
+        _tinted[key] = tinted;
+        std::erase_if(_tinted, [](const auto& entry) { return entry.second.expired(); });
+    }
+    return tinted;
 }
 
 // The scene, not the toolkit, decides what a press hits; only a text field gets the toolkit's own handling.

@@ -57,6 +57,8 @@ public:
     // Shared by everything that draws these pixels in this tint, with or without smaller levels for
     // drawing them reduced, and freed with the last of them.
     std::shared_ptr<QSGTexture> Texture(const QImage& pixels, QRgb tint, bool mipmapped);
+    // The same for the software renderer, which paints the pixels themselves.
+    std::shared_ptr<const QImage> Tinted(std::shared_ptr<const QImage> pixels, QRgb tint);
 
 Q_SIGNALS:
     void pixelsPerUnitChanged();
@@ -72,6 +74,7 @@ private:
     QQuickItem* ItemAt(Vec2 worldPoint);
 
     std::map<std::tuple<qint64, QRgb, bool>, std::weak_ptr<QSGTexture>> _textures;
+    std::map<std::pair<qint64, QRgb>, std::weak_ptr<const QImage>> _tinted;
     std::unordered_map<const QQuickItem*, Handle<SceneObject>> _objects;
     std::vector<QPointer<QQuickItem>> _layouts;
     bool _layoutChanged = false;
