@@ -314,6 +314,45 @@ TEST_F(DrawingTest, AMeshOnAnObjectMadeInCodeIsDrawnFromItsPivotAfterARestartToo
     }
 }
 
+// One picture, drawn as a batch, as a skeleton's attachment is.
+class TileBatch final : public SpriteBatch {
+public:
+    void Show(const std::shared_ptr<Sprite>& picture) {
+        const Quad quad{picture, {0, 0}, {80, 0}, {0, 80}, Color::White(), {80, 80}};
+        SetQuads({&quad, 1});
+    }
+    void Hide() { SetQuads({}); }
+};
+
+// Like a battle's effect, played again and again.
+TEST_F(DrawingTest, ABatchsPictureDrawnLatelyIsNotDecodedAgainButOneLongUndrawnIsLetGo) {
+    std::atomic<int> reads = 0;
+    const auto spark = CountedTile("Spark", reads);
+    const auto root = window.ShowSource(R"(View {
+        Plate { anchors.fill: parent; color: "black" }
+        Plate { objectName: "Ticker"; width: 10; height: 10; color: "white" } })");
+    const auto batch = SceneObject::Create("Spark", root)->AddComponent<TileBatch>();
+    const auto drawFrames = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            root->Find("Ticker")->SetLocalPosition({static_cast<float>(frame % 2), 0});
+            window.Draw();
+        }
+    };
+    for (int play = 0; play < 3; ++play) {
+        batch->Show(spark);
+        drawFrames(1);
+        batch->Hide();
+        drawFrames(60);
+    }
+    EXPECT_EQ(reads, 1);
+
+    const std::weak_ptr<const QImage> pixels = spark->Pixels();
+    EXPECT_FALSE(pixels.expired());
+    EXPECT_EQ(reads, 1);
+    drawFrames(300);
+    EXPECT_TRUE(pixels.expired());
+}
+
 // The software renderer paints a large batch in bands of rows on several threads.
 TEST_F(DrawingTest, ABatchOverTheWholeWindowIsPaintedInBandsThatMeetExactly) {
     const auto root = window.ShowSource(R"(View { Plate { anchors.fill: parent; color: "black" } })");

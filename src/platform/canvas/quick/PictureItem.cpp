@@ -252,6 +252,7 @@ void PictureItem::AddQuadPatches(std::vector<Patch>& patches) {
         const qreal stretched =
             natural.x > 0 && natural.y > 0 ? std::max(size.x / natural.x, size.y / natural.y) : 1;
         drawn.push_back(picture->Pixels(DensityFor(stretched * inherited)));
+        Stage::Current()->KeepDrawn(drawn.back());
         const QImage& pixels = *drawn.back();
         if (pixels.isNull()) {
             continue;

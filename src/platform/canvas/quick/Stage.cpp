@@ -93,6 +93,7 @@ Stage::Stage() {
     _canvas.setClip(true);
     // Late updates, such as a scroll view's, see this frame's layout whether or not it is going to be drawn.
     App().OnFrame(FramePhase::Animation).Add({this, &Stage::SettleLayouts});
+    connect(&_window, &QQuickWindow::beforeSynchronizing, this, &Stage::ForgetUndrawn, Qt::DirectConnection);
 }
 
 Stage::~Stage() {
@@ -208,6 +209,17 @@ std::shared_ptr<const QImage> Stage::Tinted(std::shared_ptr<const QImage> pixels
         std::erase_if(_tinted, [](const auto& entry) { return entry.second.expired(); });
     }
     return tinted;
+}
+
+void Stage::KeepDrawn(const std::shared_ptr<const QImage>& pixels) {
+    _drawnLately[pixels.get()] = {pixels, _draws};
+}
+
+void Stage::ForgetUndrawn() {
+    constexpr int KeptDraws = 180;
+    ++_draws;
+    std::erase_if(_drawnLately,
+                  [this](const auto& entry) { return entry.second.second + KeptDraws < _draws; });
 }
 
 // The scene, not the toolkit, decides what a press hits; only a text field gets the toolkit's own handling.

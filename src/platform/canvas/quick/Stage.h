@@ -59,12 +59,16 @@ public:
     std::shared_ptr<QSGTexture> Texture(const QImage& pixels, QRgb tint, bool mipmapped);
     // The same for the software renderer, which paints the pixels themselves.
     std::shared_ptr<const QImage> Tinted(std::shared_ptr<const QImage> pixels, QRgb tint);
+    // A batch's pixels stay for a few seconds of drawing after they were last drawn. A battle plays the same
+    // effects again and again, and decoding their pictures anew would stall the frame that each starts in.
+    void KeepDrawn(const std::shared_ptr<const QImage>& pixels);
 
 Q_SIGNALS:
     void pixelsPerUnitChanged();
 
 private Q_SLOTS:
     void OnLaidOut() { _layoutChanged = true; }
+    void ForgetUndrawn();
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +79,8 @@ private:
 
     std::map<std::tuple<qint64, QRgb, bool>, std::weak_ptr<QSGTexture>> _textures;
     std::map<std::pair<qint64, QRgb>, std::weak_ptr<const QImage>> _tinted;
+    std::unordered_map<const QImage*, std::pair<std::shared_ptr<const QImage>, int>> _drawnLately; // and when
+    int _draws = 0;
     std::unordered_map<const QQuickItem*, Handle<SceneObject>> _objects;
     std::vector<QPointer<QQuickItem>> _layouts;
     bool _layoutChanged = false;
