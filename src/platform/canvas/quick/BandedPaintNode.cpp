@@ -3,6 +3,7 @@
 #include "platform/core/Application.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
 #include <QThread>
@@ -21,12 +22,12 @@ namespace {
 // bands' threads; a band much shorter costs more to hand out than it saves.
 constexpr int MostRowsPerBand = 90;
 constexpr int FewestRowsPerBand = 16;
-constexpr double PixelsPerBand = 6000;
+constexpr double PixelsPerBand = 20000;
 constexpr qreal VisibleOpacity = 0.001; // as little as the renderer still draws
 
 // Threads that paint the bands of a picture beside the renderer's own. The bands of one frame come a
 // little apart, and waking a sleeping thread takes longer than painting a small band, so the crew keeps
-// watching for the next for a moment before it sleeps.
+// watching for the next for a moment before it sleeps, and sleeps at once when the frame is painted.
 class BandCrew {
 public:
     BandCrew() {
@@ -39,13 +40,24 @@ public:
     ~BandCrew() {
         _stopping = true;
         Publish(0);
+        _ticket.notify_all();
         _threads.clear();
     }
 
     int Size() const { return static_cast<int>(_threads.size()) + 1; }
 
+    void RestAfterEachFrameOf(QQuickWindow& window) {
+        if (_watched != &window) {
+            _watched = &window;
+            QObject::connect(
+                &window, &QQuickWindow::afterRendering, &_watcher, [this] { _resting = true; },
+                Qt::DirectConnection);
+        }
+    }
+
     // Paints every band, some on this thread, and returns once all are painted.
     void Paint(int bands, const std::function<void(int)>& paint) {
+        _resting = false;
         _done = 0;
         _job = &paint;
         Publish(bands);
@@ -66,7 +78,10 @@ private:
         const std::uint64_t job = (_ticket.load(std::memory_order_relaxed) >> (2 * BandBits)) + 1;
         _ticket.store(job << (2 * BandBits) | static_cast<std::uint64_t>(bands) << BandBits,
                       std::memory_order_release);
-        _ticket.notify_all();
+        // Only as many as there are bands for, besides this thread.
+        for (int helper = 1; helper < std::max(bands, 2); ++helper) {
+            _ticket.notify_one();
+        }
     }
 
     // A band is taken only while its job is still the one published, so the job cannot end under it.
@@ -87,7 +102,7 @@ private:
         std::uint64_t seen = _ticket.load(std::memory_order_acquire);
         while (!_stopping) {
             const auto until = std::chrono::steady_clock::now() + Watching;
-            while (_ticket.load(std::memory_order_relaxed) == seen &&
+            while (!_resting && _ticket.load(std::memory_order_relaxed) == seen &&
                    std::chrono::steady_clock::now() < until) {
                 std::this_thread::yield();
             }
@@ -100,6 +115,9 @@ private:
     std::atomic<const std::function<void(int)>*> _job{nullptr};
     std::atomic<int> _done{0};
     std::atomic<bool> _stopping{false};
+    std::atomic<bool> _resting{false};
+    QPointer<QQuickWindow> _watched;
+    QObject _watcher;                   // whose connections end with the crew
     std::vector<std::jthread> _threads; // last, so that they stop before the rest goes
 };
 
@@ -144,6 +162,7 @@ void BandedPaintNode::render(const RenderState* state) {
     }
 
     BandCrew& crew = Global<BandCrew>();
+    crew.RestAfterEachFrameOf(_window);
     const int rows = area.height();
     double work = 0;
     for (const Piece& piece : _pieces) {
