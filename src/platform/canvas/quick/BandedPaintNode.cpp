@@ -169,11 +169,13 @@ void BandedPaintNode::render(const RenderState* state) {
         const QRectF covered = (piece.Transform * toDevice).mapRect(piece.Target) & QRectF(area);
         work += covered.width() * covered.height();
     }
-    const int bands = std::min(std::max(std::min(static_cast<int>(work / PixelsPerBand), crew.Size()),
-                                        (rows + MostRowsPerBand - 1) / MostRowsPerBand),
-                               rows / FewestRowsPerBand);
+    // A picture with too few pixels to share is not worth waking the crew for, however tall it is.
+    const int shares = std::min(static_cast<int>(work / PixelsPerBand), crew.Size());
+    const int bands = shares < 2 ? 1
+                                 : std::min(std::max(shares, (rows + MostRowsPerBand - 1) / MostRowsPerBand),
+                                            rows / FewestRowsPerBand);
     // A band is a view of the window's own pixels, so it needs whole rows of them.
-    if (!image || bands < 2 || crew.Size() < 2 || scale != std::floor(scale)) {
+    if (!image || bands < 2 || scale != std::floor(scale)) {
         painter->save();
         painter->setClipRegion(clip);
         Paint(*painter, toDevice);
