@@ -388,5 +388,27 @@ TEST_F(DrawingTest, ABatchThatMovesLeavesTheWindowAsAWholeDrawWouldShowIt) {
     EXPECT_EQ(window.PixelsUnlikeAWholeDraw(), 0);
 }
 
+// The painter copies a picture shown at its own size on whole pixels, and filters every other.
+TEST_F(DrawingTest, APictureShownLargerThanItsPixelsIsFilteredNotCopied) {
+    const auto root = window.ShowSource(R"(View { Plate { anchors.fill: parent; color: "black" } })");
+    // A red pixel and a blue one, stretched a hundred times across the middle of the canvas.
+    struct HalvesGraphic final : SpriteBatch {
+        HalvesGraphic() {
+            const Quad halves{
+                Sprite::FromPixels("Halves", 2, std::vector<std::uint32_t>{0xFFFF0000, 0xFF0000FF}),
+                {-100, -10},
+                {200, 0},
+                {0, 20},
+                {1, 1, 1, 1},
+                {200, 20}};
+            SetQuads(std::span(&halves, 1));
+        }
+    };
+    SceneObject::Create("Halves", root)->AddComponent<HalvesGraphic>();
+    const Color middle = window.ColorAt({540, 1080});
+    EXPECT_GT(middle.r, 0.25F);
+    EXPECT_GT(middle.b, 0.25F);
+}
+
 } // namespace
 } // namespace Qingya

@@ -22,7 +22,7 @@ namespace {
 // bands' threads; a band much shorter costs more to hand out than it saves.
 constexpr int MostRowsPerBand = 90;
 constexpr int FewestRowsPerBand = 16;
-constexpr double PixelsPerBand = 20000;
+constexpr double PixelsPerBand = 5000;
 constexpr qreal VisibleOpacity = 0.001; // as little as the renderer still draws
 
 // Threads that paint the bands of a picture beside the renderer's own. The bands of one frame come a
@@ -121,6 +121,13 @@ private:
     std::vector<std::jthread> _threads; // last, so that they stop before the rest goes
 };
 
+// A piece that the painter only has to copy, pixel for pixel, at its own size and on whole pixels.
+bool IsCopied(const QTransform& toDevice, const QRectF& source, const QRectF& target) {
+    const QPointF corner = toDevice.map(target.topLeft());
+    return toDevice.type() <= QTransform::TxTranslate && source.size() == target.size() &&
+           corner == corner.toPoint() && source.topLeft() == source.topLeft().toPoint();
+}
+
 } // namespace
 
 void BandedPaintNode::Show(std::vector<Piece> pieces) {
@@ -133,16 +140,20 @@ void BandedPaintNode::Show(std::vector<Piece> pieces) {
 }
 
 void BandedPaintNode::Paint(QPainter& painter, const QTransform& toDevice) const {
-    // As the renderer draws a picture of its own: filtered, with hard edges so that neighbours meet.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // As the renderer draws a picture of its own: filtered, with hard edges so that neighbours meet. The
+    // painter filters whenever it is asked to, even a picture that it only copies, at several times the cost.
     painter.setRenderHint(QPainter::Antialiasing, false);
+    const QTransform onPixels =
+        QTransform::fromScale(painter.device()->devicePixelRatio(), painter.device()->devicePixelRatio());
     const qreal opacity = inheritedOpacity();
     for (const auto& [pixels, source, target, transform, ownOpacity] : _pieces) {
         if (opacity * ownOpacity < VisibleOpacity) {
             continue;
         }
+        const QTransform whole = transform * toDevice;
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !IsCopied(whole * onPixels, source, target));
         painter.setOpacity(opacity * ownOpacity);
-        painter.setTransform(transform * toDevice);
+        painter.setTransform(whole);
         painter.drawImage(target, *pixels, source);
     }
 }
