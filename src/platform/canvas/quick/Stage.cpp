@@ -12,6 +12,7 @@
 #include <QSGTexture>
 
 #include <algorithm>
+#include <type_traits>
 
 namespace Qingya {
 namespace {
@@ -52,6 +53,20 @@ QQuickItem* FrontmostTarget(QQuickItem& item, QPointF scenePoint) {
 
 bool TakesText(const QQuickItem* item) {
     return item && item->flags().testFlag(QQuickItem::ItemAcceptsInputMethod);
+}
+
+// What the cache holds for the key while anyone else holds it, or else what make() gives, which it then holds
+// in turn. Whatever its holders have let go of leaves the cache.
+template <class Key, class T, class Make>
+std::shared_ptr<T> Shared(std::map<Key, std::weak_ptr<T>>& cache, const std::type_identity_t<Key>& key,
+                          const Make& make) {
+    std::shared_ptr<T> value = cache[key].lock();
+    if (!value) {
+        value = make();
+        cache[key] = value;
+        std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
+    }
+    return value;
 }
 
 // The software renderer has no shaders, so a tint is multiplied into a copy of the pixels.
@@ -185,30 +200,19 @@ void Stage::SettleLayouts() {
 }
 
 std::shared_ptr<QSGTexture> Stage::Texture(const QImage& pixels, QRgb tint, bool mipmapped) {
-    const std::tuple key(pixels.cacheKey(), tint, mipmapped);
-    std::shared_ptr<QSGTexture> texture = _textures[key].lock();
-    if (!texture) {
-        texture.reset(_window.createTextureFromImage(tint == NoTint ? pixels : TintedCopy(pixels, tint),
-                                                     mipmapped ? QQuickWindow::TextureHasMipmaps
-                                                               : QQuickWindow::CreateTextureOptions()));
-        _textures[key] = texture;
-        std::erase_if(_textures, [](const auto& entry) { return entry.second.expired(); });
-    }
-    return texture;
+    return Shared(_textures, std::tuple(pixels.cacheKey(), tint, mipmapped), [&] {
+        return std::shared_ptr<QSGTexture>(_window.createTextureFromImage(
+            tint == NoTint ? pixels : TintedCopy(pixels, tint),
+            mipmapped ? QQuickWindow::TextureHasMipmaps : QQuickWindow::CreateTextureOptions()));
+    });
 }
 
 std::shared_ptr<const QImage> Stage::Tinted(std::shared_ptr<const QImage> pixels, QRgb tint) {
     if (tint == NoTint || !pixels) {
         return pixels;
     }
-    const std::pair key(pixels->cacheKey(), tint);
-    std::shared_ptr<const QImage> tinted = _tinted[key].lock();
-    if (!tinted) {
-        tinted = std::make_shared<const QImage>(TintedCopy(*pixels, tint));
-        _tinted[key] = tinted;
-        std::erase_if(_tinted, [](const auto& entry) { return entry.second.expired(); });
-    }
-    return tinted;
+    return Shared(_tinted, std::pair(pixels->cacheKey(), tint),
+                  [&] { return std::make_shared<const QImage>(TintedCopy(*pixels, tint)); });
 }
 
 void Stage::KeepDrawn(const std::shared_ptr<const QImage>& pixels) {
