@@ -10,19 +10,25 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <numeric>
 #include <thread>
 
 namespace Qingya {
 namespace {
 
 // The painter spreads a fill much taller than this over threads of its own, which would only wait on the
-// bands' threads; a band much shorter costs more to hand out than it saves.
+// bands' threads.
 constexpr int MostRowsPerBand = 90;
-constexpr int FewestRowsPerBand = 16;
 constexpr double PixelsPerBand = 5000;
+constexpr double CopiedPixel = 0.1; // of what a filtered pixel costs to paint
+// Pixels cost more to paint in some bands than in others, by how the pieces are turned and scaled, so
+// each thread's share is cut in two and a thread that is done with one band takes the next.
+constexpr int BandsPerShare = 2;
 constexpr qreal VisibleOpacity = 0.001; // as little as the renderer still draws
 
 // Threads that paint the bands of a picture beside the renderer's own. The bands of one frame come a
@@ -128,6 +134,47 @@ bool IsCopied(const QTransform& toDevice, const QRectF& source, const QRectF& ta
            corner == corner.toPoint() && source.topLeft() == source.topLeft().toPoint();
 }
 
+// Where a line at some height meets a convex outline, left and right.
+std::pair<double, double> Across(const std::array<QPointF, 4>& corners, double height) {
+    double left = std::numeric_limits<double>::infinity();
+    double right = -left;
+    for (std::size_t index = 0; index < corners.size(); ++index) {
+        const QPointF from = corners[index];
+        const QPointF to = corners[(index + 1) % corners.size()];
+        if (height < std::min(from.y(), to.y()) || height > std::max(from.y(), to.y())) {
+            continue;
+        }
+        // A level side meets the line all along.
+        const double x = from.y() == to.y()
+                             ? from.x()
+                             : from.x() + (height - from.y()) * (to.x() - from.x()) / (to.y() - from.y());
+        const double otherX = from.y() == to.y() ? to.x() : x;
+        left = std::min({left, x, otherX});
+        right = std::max({right, x, otherX});
+    }
+    return {left, right};
+}
+
+// Where each band begins, for bands of about equal work, cut from the work done above each row. A band
+// sparse enough to be taller than the painter likes is cut again.
+std::vector<int> BandTops(const std::vector<double>& workAbove, int shares) {
+    const int rows = static_cast<int>(workAbove.size()) - 1;
+    std::vector<int> cuts{0};
+    for (int band = 1; band <= shares; ++band) {
+        const double share = workAbove.back() * band / shares;
+        const int next =
+            band == shares ? rows
+                           : static_cast<int>(std::ranges::lower_bound(workAbove, share) - workAbove.begin());
+        const int top = cuts.back();
+        const int parts = (next - top + MostRowsPerBand - 1) / MostRowsPerBand;
+        for (int part = 1; part <= parts; ++part) {
+            cuts.push_back(top + (next - top) * part / parts);
+        }
+    }
+    cuts.pop_back(); // the last band's bottom
+    return cuts;
+}
+
 } // namespace
 
 void BandedPaintNode::Show(std::vector<Piece> pieces) {
@@ -139,7 +186,7 @@ void BandedPaintNode::Show(std::vector<Piece> pieces) {
     markDirty(DirtyMaterial);
 }
 
-void BandedPaintNode::Paint(QPainter& painter, const QTransform& toDevice) const {
+void BandedPaintNode::Paint(QPainter& painter, const QTransform& toDevice, const QRectF& within) const {
     // As the renderer draws a picture of its own: filtered, with hard edges so that neighbours meet. The
     // painter filters whenever it is asked to, even a picture that it only copies, at several times the cost.
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -151,11 +198,57 @@ void BandedPaintNode::Paint(QPainter& painter, const QTransform& toDevice) const
             continue;
         }
         const QTransform whole = transform * toDevice;
+        if (!whole.mapRect(target).intersects(within)) {
+            continue;
+        }
         painter.setRenderHint(QPainter::SmoothPixmapTransform, !IsCopied(whole * onPixels, source, target));
         painter.setOpacity(opacity * ownOpacity);
         painter.setTransform(whole);
         painter.drawImage(target, *pixels, source);
     }
+}
+
+std::vector<double> BandedPaintNode::RowWork(const QRect& area, const QTransform& toDevice,
+                                             qreal scale) const {
+    std::vector<double> inRow(area.height());
+    const qreal opacity = inheritedOpacity();
+    for (const auto& [pixels, source, target, transform, ownOpacity] : _pieces) {
+        if (opacity * ownOpacity < VisibleOpacity) {
+            continue;
+        }
+        const QTransform whole = transform * toDevice;
+        const double cost =
+            IsCopied(whole * QTransform::fromScale(scale, scale), source, target) ? CopiedPixel : 1;
+        // A turned piece covers less of its rows than its bounds do. Between the heights of its corners,
+        // each side of its outline is straight.
+        std::array corners{whole.map(target.topLeft()), whole.map(target.topRight()),
+                           whole.map(target.bottomRight()), whole.map(target.bottomLeft())};
+        for (QPointF& corner : corners) {
+            corner -= area.topLeft();
+        }
+        std::array<double, 4> heights{};
+        std::ranges::transform(corners, heights.begin(), &QPointF::y);
+        std::ranges::sort(heights);
+        for (std::size_t part = 0; part + 1 < heights.size(); ++part) {
+            const double above = heights[part];
+            const double below = heights[part + 1];
+            const auto [leftAbove, rightAbove] = Across(corners, above);
+            const auto [leftBelow, rightBelow] = Across(corners, below);
+            // The rows whose middles lie between the two heights.
+            const int first = std::max(0, qCeil(above - 0.5));
+            const int last = std::min(area.height(), qCeil(below - 0.5));
+            for (int row = first; row < last; ++row) {
+                const double along = (row + 0.5 - above) / (below - above);
+                const double left = std::max(0.0, leftAbove + along * (leftBelow - leftAbove));
+                const double right =
+                    std::min<double>(area.width(), rightAbove + along * (rightBelow - rightAbove));
+                inRow[row] += cost * std::max(0.0, right - left);
+            }
+        }
+    }
+    std::vector<double> workAbove(area.height() + 1);
+    std::partial_sum(inRow.begin(), inRow.end(), workAbove.begin() + 1);
+    return workAbove;
 }
 
 void BandedPaintNode::render(const RenderState* state) {
@@ -174,22 +267,16 @@ void BandedPaintNode::render(const RenderState* state) {
 
     BandCrew& crew = Global<BandCrew>();
     crew.RestAfterEachFrameOf(_window);
-    const int rows = area.height();
-    double work = 0;
-    for (const Piece& piece : _pieces) {
-        const QRectF covered = (piece.Transform * toDevice).mapRect(piece.Target) & QRectF(area);
-        work += covered.width() * covered.height();
-    }
+    const std::vector<double> work = RowWork(area, toDevice, scale);
     // A picture with too few pixels to share is not worth waking the crew for, however tall it is.
-    const int shares = std::min(static_cast<int>(work / PixelsPerBand), crew.Size());
-    const int bands = shares < 2 ? 1
-                                 : std::min(std::max(shares, (rows + MostRowsPerBand - 1) / MostRowsPerBand),
-                                            rows / FewestRowsPerBand);
+    const int rows = area.height();
+    const int shares = std::min(static_cast<int>(work.back() / PixelsPerBand), crew.Size());
+    const std::vector<int> tops = shares < 2 ? std::vector<int>{} : BandTops(work, shares * BandsPerShare);
     // A band is a view of the window's own pixels, so it needs whole rows of them.
-    if (!image || bands < 2 || scale != std::floor(scale)) {
+    if (!image || tops.size() < 2 || scale != std::floor(scale)) {
         painter->save();
         painter->setClipRegion(clip);
-        Paint(*painter, toDevice);
+        Paint(*painter, toDevice, clip.boundingRect());
         painter->restore();
         return;
     }
@@ -198,8 +285,8 @@ void BandedPaintNode::render(const RenderState* state) {
     auto* pixels = const_cast<uchar*>(image->constBits());
     const qsizetype stride = image->bytesPerLine();
     const auto paintBand = [&](int band) {
-        const int top = area.top() + rows * band / bands;
-        const int height = area.top() + rows * (band + 1) / bands - top;
+        const int top = area.top() + tops[band];
+        const int height = (band + 1 < std::ssize(tops) ? tops[band + 1] : rows) + area.top() - top;
         const QRegion part = clip & QRect(window.left(), top, window.width(), height);
         if (part.isEmpty()) {
             return;
@@ -209,10 +296,11 @@ void BandedPaintNode::render(const RenderState* state) {
                     image->format());
         view.setDevicePixelRatio(scale);
         QPainter bandPainter(&view);
-        bandPainter.setClipRegion(part.translated(0, -top));
-        Paint(bandPainter, toDevice * QTransform::fromTranslate(0, -top));
+        const QRegion onView = part.translated(0, -top);
+        bandPainter.setClipRegion(onView);
+        Paint(bandPainter, toDevice * QTransform::fromTranslate(0, -top), onView.boundingRect());
     };
-    crew.Paint(bands, paintBand);
+    crew.Paint(static_cast<int>(tops.size()), paintBand);
 }
 
 } // namespace Qingya

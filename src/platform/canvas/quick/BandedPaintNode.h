@@ -35,7 +35,10 @@ public:
     QRectF rect() const override { return _bounds; }
 
 private:
-    void Paint(QPainter& painter, const QTransform& toDevice) const;
+    // Only the pieces that reach into the given part of the painter's device.
+    void Paint(QPainter& painter, const QTransform& toDevice, const QRectF& within) const;
+    // What painting the area costs above each of its rows: nothing above the first, the whole after the last.
+    std::vector<double> RowWork(const QRect& area, const QTransform& toDevice, qreal scale) const;
 
     QQuickWindow& _window;
     std::vector<Piece> _pieces;
