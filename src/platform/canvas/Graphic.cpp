@@ -56,6 +56,11 @@ void SpriteBatch::SetQuads(std::span<const Quad> quads) {
     }
 }
 
+std::shared_ptr<const void> SpriteBatch::DecodeAhead(const Sprite& picture, Vec2 size) const {
+    PictureItem* item = PictureItem::Of(Object());
+    return item ? picture.DecodeAhead(item->QuadDensity(picture, size)) : nullptr;
+}
+
 void MeshGraphic::SetMesh(std::span<const MeshVertex> vertices, std::span<const int> triangles) {
     const std::vector<FilledShape> shapes = JoinTriangles(vertices, triangles);
     QRectF reach;

@@ -47,6 +47,9 @@ struct Quad {
 class SpriteBatch : public Graphic {
 protected:
     void SetQuads(std::span<const Quad> quads);
+    // Starts decoding a picture that a quad of that size will draw, as Sprite::DecodeAhead does; null when
+    // the batch draws nowhere.
+    [[nodiscard]] std::shared_ptr<const void> DecodeAhead(const Sprite& picture, Vec2 size) const;
 };
 
 struct MeshVertex {

@@ -120,6 +120,7 @@ void SkeletonGraphic::OnDisable() {
 }
 
 void SkeletonGraphic::Begin(int track, std::string_view animation, bool loop, Action<> onComplete) {
+    static const std::vector<SkeletonAnimation::SlotKeys> NoSlotKeys;
     const SkeletonAnimation* found = _data ? _data->FindAnimation(animation) : nullptr;
     if (!found) {
         Log::Error("The skeleton '{}' has no animation '{}'.", _data ? _data->Name() : Object().Path(),
@@ -127,8 +128,21 @@ void SkeletonGraphic::Begin(int track, std::string_view animation, bool loop, Ac
     }
     // Looping over no time at all would never let the frame go.
     const bool loops = loop && found && found->Duration > 0;
-    if (const auto replaced = std::exchange(
-            _tracks[track], std::make_shared<Playback>(Playback{found, loops, std::move(onComplete)}))) {
+    auto playback = std::make_shared<Playback>(Playback{found, loops, std::move(onComplete)});
+    const auto decodeAhead = [&](const std::shared_ptr<Sprite>& picture, const SkeletonPose::Slot& slot) {
+        if (auto ticket = picture ? DecodeAhead(*picture, slot.Size.value_or(picture->Size())) : nullptr) {
+            playback->DecodingAhead.push_back(std::move(ticket));
+        }
+    };
+    for (const SkeletonPose::Slot& slot : _setup.Slots) {
+        decodeAhead(slot.Picture, slot);
+    }
+    for (const SkeletonAnimation::SlotKeys& slot : found ? found->Slots : NoSlotKeys) {
+        for (const Keyframe<std::shared_ptr<Sprite>>& key : slot.Picture) {
+            decodeAhead(key.Value, _setup.Slots.at(slot.Index));
+        }
+    }
+    if (const auto replaced = std::exchange(_tracks[track], std::move(playback))) {
         replaced->Over = true;
     }
     Redraw();

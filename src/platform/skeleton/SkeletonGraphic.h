@@ -58,6 +58,10 @@ private:
         float Time = 0;
         std::size_t NextEvent = 0;
         bool Over = false;
+        // The pictures that it shows, decoded side by side on worker threads as it starts instead of one
+        // after the other on the game's thread as each first shows. A decoding holds its pixels only until
+        // the first draw takes them; pixels that were drawn already are held for as long as it plays.
+        std::vector<std::shared_ptr<const void>> DecodingAhead;
     };
 
     void OnEnable() override;

@@ -199,6 +199,33 @@ TEST_F(DrawingTest, ATapPlaysASkeletonWhoseEventStartsATween) {
     EXPECT_EQ(window.FramesDrawnDuring(1), 0);
 }
 
+// Like a skill's effect, whose sprites switch as it plays.
+TEST_F(DrawingTest, ASkeletonsPicturesAreDecodedOnWorkersAsItsAnimationStartsNotAsEachFirstShows) {
+    std::mutex guard;
+    std::vector<std::thread::id> readers;
+    const auto red = std::make_shared<Sprite>("Red", Vec2{1, 1}, Sprite::NineSlice{}, [&] {
+        const std::scoped_lock lock(guard);
+        readers.push_back(std::this_thread::get_id());
+        return std::string(RedPng);
+    });
+    const auto root = window.ShowSource(R"(View {
+        Plate { anchors.fill: parent; color: "black" }
+        Skeleton { objectName: "Fx"; anchors.centerIn: parent } })");
+    const auto effect = root->Get<SkeletonGraphic>("Fx");
+    effect->SetData(SkeletonData::Parse("Flash", R"({
+        "slots": [{"name": "flash", "size": [200, 200]}],
+        "animations": {"strike": {"slots": {"flash": {"sprite": [[0, null], [0.5, "Red"]]}}}}})",
+                                        [&](const std::string&) { return red; }));
+    effect->Play("strike");
+    app.Advance(0.25F);
+    EXPECT_EQ(window.ColorAt({540, 1080}), Color::Black());
+    app.Advance(0.5F);
+    EXPECT_EQ(window.ColorAt({540, 1080}), PureRed);
+    const std::scoped_lock lock(guard);
+    ASSERT_EQ(readers.size(), 1);
+    EXPECT_NE(readers[0], std::this_thread::get_id());
+}
+
 // Like a screen's weather under a screen that covers it.
 TEST_F(DrawingTest, AnAnimationOutOfSightDrawsNoFramesAndShowsWhereItEndedOnceBackInSight) {
     const auto root = window.ShowSource(R"(View {

@@ -192,6 +192,17 @@ qreal PictureItem::InheritedEnlargement() {
         {qreal{1}, std::hypot(toCanvas.m11(), toCanvas.m12()), std::hypot(toCanvas.m21(), toCanvas.m22())});
 }
 
+float PictureItem::QuadDensity(const Sprite& picture, Vec2 size) {
+    return QuadDensity(picture, size, InheritedEnlargement());
+}
+
+float PictureItem::QuadDensity(const Sprite& picture, Vec2 size, qreal inherited) {
+    const Vec2 natural = picture.Size();
+    const qreal stretched =
+        natural.x > 0 && natural.y > 0 ? std::max(size.x / natural.x, size.y / natural.y) : 1;
+    return DensityFor(stretched * inherited);
+}
+
 // A nine-slice's edges are drawn at their own size, however far its middle stretches.
 float PictureItem::SpriteDensity() {
     const QSizeF natural(_sprite->Size().x, _sprite->Size().y);
@@ -248,10 +259,7 @@ void PictureItem::AddQuadPatches(std::vector<Patch>& patches) {
         if (!picture) {
             continue;
         }
-        const Vec2 natural = picture->Size();
-        const qreal stretched =
-            natural.x > 0 && natural.y > 0 ? std::max(size.x / natural.x, size.y / natural.y) : 1;
-        drawn.push_back(picture->Pixels(DensityFor(stretched * inherited)));
+        drawn.push_back(picture->Pixels(QuadDensity(*picture, size, inherited)));
         Stage::Current()->KeepDrawn(drawn.back());
         const QImage& pixels = *drawn.back();
         if (pixels.isNull()) {

@@ -33,6 +33,8 @@ public:
     const std::shared_ptr<Sprite>& ShownSprite() const { return _sprite; }
     void OverrideSprite(std::shared_ptr<Sprite> sprite);
     void ShowQuads(std::span<const Quad> quads, Vec2 pivot);
+    // How finely a quad of that size draws the picture, in device pixels a canvas unit.
+    float QuadDensity(const Sprite& picture, Vec2 size);
 
 Q_SIGNALS:
     void lookChanged();
@@ -45,6 +47,7 @@ private:
     void Show(std::shared_ptr<Sprite> sprite);
     void DecodeAhead();
     qreal InheritedEnlargement();
+    float QuadDensity(const Sprite& picture, Vec2 size, qreal inherited);
     float SpriteDensity();
     QRectF FilledPart() const;
     void AddSpritePatches(std::vector<Patch>& patches);
