@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -31,9 +32,11 @@ constexpr double CopiedPixel = 0.1; // of what a filtered pixel costs to paint
 constexpr int BandsPerShare = 2;
 constexpr qreal VisibleOpacity = 0.001; // as little as the renderer still draws
 
-// Threads that paint the bands of a picture beside the renderer's own. The bands of one frame come a
-// little apart, and waking a sleeping thread takes longer than painting a small band, so the crew keeps
-// watching for the next for a moment before it sleeps, and sleeps at once when the frame is painted.
+// Threads that paint the bands of a picture beside the renderer's own. The pictures of a battle's frame
+// come a little apart, and waking a sleeping thread takes longer than painting a small band, so while
+// many pictures come close together the crew keeps watching for the next for a moment before it sleeps.
+// It sleeps at once when the frame is painted, and after the first few pictures of a frame or one that
+// came long after the one before, as on a screen that opens, where watching would only burn the time.
 class BandCrew {
 public:
     BandCrew() {
@@ -56,13 +59,19 @@ public:
         if (_watched != &window) {
             _watched = &window;
             QObject::connect(
-                &window, &QQuickWindow::afterRendering, &_watcher, [this] { _resting = true; },
+                &window, &QQuickWindow::afterRendering, &_watcher,
+                [this] {
+                    _resting = true;
+                    _jobsInFrame = 0;
+                },
                 Qt::DirectConnection);
         }
     }
 
     // Paints every band, some on this thread, and returns once all are painted.
     void Paint(int bands, const std::function<void(int)>& paint) {
+        const auto now = std::chrono::steady_clock::now();
+        _watching = ++_jobsInFrame > FewJobs && now - std::exchange(_lastJob, now) < Watching;
         _resting = false;
         _done = 0;
         _job = &paint;
@@ -79,6 +88,7 @@ private:
     static constexpr std::uint64_t BandMask = (std::uint64_t{1} << BandBits) - 1;
     static constexpr int MostHelpers = 7;
     static constexpr auto Watching = std::chrono::microseconds(300);
+    static constexpr int FewJobs = 4; // in a frame, as a screen has that is not a battle
 
     void Publish(int bands) {
         const std::uint64_t job = (_ticket.load(std::memory_order_relaxed) >> (2 * BandBits)) + 1;
@@ -108,7 +118,7 @@ private:
         std::uint64_t seen = _ticket.load(std::memory_order_acquire);
         while (!_stopping) {
             const auto until = std::chrono::steady_clock::now() + Watching;
-            while (!_resting && _ticket.load(std::memory_order_relaxed) == seen &&
+            while (_watching && !_resting && _ticket.load(std::memory_order_relaxed) == seen &&
                    std::chrono::steady_clock::now() < until) {
                 std::this_thread::yield();
             }
@@ -122,6 +132,10 @@ private:
     std::atomic<int> _done{0};
     std::atomic<bool> _stopping{false};
     std::atomic<bool> _resting{false};
+    std::atomic<bool> _watching{false};
+    // On the renderer's thread.
+    std::chrono::steady_clock::time_point _lastJob;
+    int _jobsInFrame = 0;
     QPointer<QQuickWindow> _watched;
     QObject _watcher;                   // whose connections end with the crew
     std::vector<std::jthread> _threads; // last, so that they stop before the rest goes
