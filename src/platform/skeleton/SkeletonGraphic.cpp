@@ -120,7 +120,6 @@ void SkeletonGraphic::OnDisable() {
 }
 
 void SkeletonGraphic::Begin(int track, std::string_view animation, bool loop, Action<> onComplete) {
-    static const std::vector<SkeletonAnimation::SlotKeys> NoSlotKeys;
     const SkeletonAnimation* found = _data ? _data->FindAnimation(animation) : nullptr;
     if (!found) {
         Log::Error("The skeleton '{}' has no animation '{}'.", _data ? _data->Name() : Object().Path(),
@@ -137,9 +136,11 @@ void SkeletonGraphic::Begin(int track, std::string_view animation, bool loop, Ac
     for (const SkeletonPose::Slot& slot : _setup.Slots) {
         decodeAhead(slot.Picture, slot);
     }
-    for (const SkeletonAnimation::SlotKeys& slot : found ? found->Slots : NoSlotKeys) {
-        for (const Keyframe<std::shared_ptr<Sprite>>& key : slot.Picture) {
-            decodeAhead(key.Value, _setup.Slots.at(slot.Index));
+    if (found) {
+        for (const SkeletonAnimation::SlotKeys& slot : found->Slots) {
+            for (const Keyframe<std::shared_ptr<Sprite>>& key : slot.Picture) {
+                decodeAhead(key.Value, _setup.Slots.at(slot.Index));
+            }
         }
     }
     if (const auto replaced = std::exchange(_tracks[track], std::move(playback))) {

@@ -283,7 +283,6 @@ void BandedPaintNode::render(const RenderState* state) {
     crew.RestAfterEachFrameOf(_window);
     const std::vector<double> work = RowWork(area, toDevice, scale);
     // A picture with too few pixels to share is not worth waking the crew for, however tall it is.
-    const int rows = area.height();
     const int shares = std::min(static_cast<int>(work.back() / PixelsPerBand), crew.Size());
     const std::vector<int> tops = shares < 2 ? std::vector<int>{} : BandTops(work, shares * BandsPerShare);
     // A band is a view of the window's own pixels, so it needs whole rows of them.
@@ -298,6 +297,7 @@ void BandedPaintNode::render(const RenderState* state) {
     // The renderer's painter writes into these very rows; bits() could copy them away from it first.
     auto* pixels = const_cast<uchar*>(image->constBits());
     const qsizetype stride = image->bytesPerLine();
+    const int rows = area.height();
     const auto paintBand = [&](int band) {
         const int top = area.top() + tops[band];
         const int height = (band + 1 < std::ssize(tops) ? tops[band + 1] : rows) + area.top() - top;
