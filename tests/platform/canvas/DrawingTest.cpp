@@ -12,6 +12,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <tuple>
@@ -74,6 +75,27 @@ constexpr std::string_view RedPng =
     "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01\x08\x02"
     "\x00\x00\x00\x90\x77\x53\xDE\x00\x00\x00\x0C\x49\x44\x41\x54\x78\xDA\x63\xF8\xCF\xC0\x00\x00\x03\x01"
     "\x01\x00\xF7\x03\x41\x43\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82"sv;
+
+// The threads that have read pictures' bytes, in order.
+class ReadingThreads {
+public:
+    std::function<std::string()> Reader(std::string bytes) {
+        return [this, bytes = std::move(bytes)] {
+            const std::scoped_lock lock(_guard);
+            _threads.push_back(std::this_thread::get_id());
+            return bytes;
+        };
+    }
+
+    std::vector<std::thread::id> Seen() {
+        const std::scoped_lock lock(_guard);
+        return _threads;
+    }
+
+private:
+    std::mutex _guard;
+    std::vector<std::thread::id> _threads;
+};
 
 // One red pixel that counts how often its bytes are read, on whichever thread decodes them.
 std::shared_ptr<Sprite> CountedRed(std::string name, std::atomic<int>& reads) {
@@ -201,13 +223,9 @@ TEST_F(DrawingTest, ATapPlaysASkeletonWhoseEventStartsATween) {
 
 // Like a skill's effect, whose sprites switch as it plays.
 TEST_F(DrawingTest, ASkeletonsPicturesAreDecodedOnWorkersAsItsAnimationStartsNotAsEachFirstShows) {
-    std::mutex guard;
-    std::vector<std::thread::id> readers;
-    const auto red = std::make_shared<Sprite>("Red", Vec2{1, 1}, Sprite::NineSlice{}, [&] {
-        const std::scoped_lock lock(guard);
-        readers.push_back(std::this_thread::get_id());
-        return std::string(RedPng);
-    });
+    ReadingThreads reads;
+    const auto red =
+        std::make_shared<Sprite>("Red", Vec2{1, 1}, Sprite::NineSlice{}, reads.Reader(std::string(RedPng)));
     const auto root = window.ShowSource(R"(View {
         Plate { anchors.fill: parent; color: "black" }
         Skeleton { objectName: "Fx"; anchors.centerIn: parent } })");
@@ -221,7 +239,7 @@ TEST_F(DrawingTest, ASkeletonsPicturesAreDecodedOnWorkersAsItsAnimationStartsNot
     EXPECT_EQ(window.ColorAt({540, 1080}), Color::Black());
     app.Advance(0.5F);
     EXPECT_EQ(window.ColorAt({540, 1080}), PureRed);
-    const std::scoped_lock lock(guard);
+    const std::vector<std::thread::id> readers = reads.Seen();
     ASSERT_EQ(readers.size(), 1);
     EXPECT_NE(readers[0], std::this_thread::get_id());
 }
@@ -265,21 +283,14 @@ TEST_F(DrawingTest, APictureThatWasDrawnEmptyFillsInItsOwnPlace) {
 TEST_F(DrawingTest, PicturesAreDecodedAheadOfTheFirstDrawAndTheirFailuresLoggedInTheGame) {
     const std::string whole(RedPng);
 
-    std::mutex guard;
-    std::vector<std::thread::id> readers;
-    const auto read = [&](std::string bytes) {
-        return [&, bytes] {
-            const std::scoped_lock lock(guard);
-            readers.push_back(std::this_thread::get_id());
-            return bytes;
-        };
-    };
-    Assets().Add("Red", std::make_shared<Sprite>("Red", Vec2{1, 1}, Sprite::NineSlice{}, read(whole)));
-    Assets().Add("Cut",
-                 std::make_shared<Sprite>("Cut", Vec2{1, 1}, Sprite::NineSlice{}, read(whole.substr(0, 50))));
+    ReadingThreads reads;
+    Assets().Add("Red",
+                 std::make_shared<Sprite>("Red", Vec2{1, 1}, Sprite::NineSlice{}, reads.Reader(whole)));
+    Assets().Add("Cut", std::make_shared<Sprite>("Cut", Vec2{1, 1}, Sprite::NineSlice{},
+                                                 reads.Reader(whole.substr(0, 50))));
     // A backdrop's own paper, which this screen replaces, is not decoded at all.
-    Assets().Add("Kit[PaperGround]",
-                 std::make_shared<Sprite>("PaperGround", Vec2{1, 1}, Sprite::NineSlice{}, read(whole)));
+    Assets().Add("Kit[PaperGround]", std::make_shared<Sprite>("PaperGround", Vec2{1, 1}, Sprite::NineSlice{},
+                                                              reads.Reader(whole)));
     window.ShowSource(R"(View {
         Plate { anchors.fill: parent; color: "black" }
         Picture { anchors { left: parent.left; top: parent.top } width: 400; height: 400; sprite: "Red" }
@@ -289,6 +300,7 @@ TEST_F(DrawingTest, PicturesAreDecodedAheadOfTheFirstDrawAndTheirFailuresLoggedI
     EXPECT_EQ(window.ColorAt({200, 1960}), PureRed);
     EXPECT_EQ(window.ColorAt({880, 1960}), Color::Black());
     EXPECT_EQ(window.ColorAt({200, 200}), PureRed);
+    const std::vector<std::thread::id> readers = reads.Seen();
     ASSERT_EQ(readers.size(), 2);
     EXPECT_NE(readers[0], std::this_thread::get_id());
     EXPECT_NE(readers[1], std::this_thread::get_id());
