@@ -17,6 +17,7 @@
 #include <functional>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 namespace Qingya {
@@ -141,11 +142,24 @@ private:
     std::vector<std::jthread> _threads; // last, so that they stop before the rest goes
 };
 
-// A piece that the painter only has to copy, pixel for pixel, at its own size and on whole pixels.
-bool IsCopied(const QTransform& toDevice, const QRectF& source, const QRectF& target) {
-    const QPointF corner = toDevice.map(target.topLeft());
-    return toDevice.type() <= QTransform::TxTranslate && source.size() == target.size() &&
-           corner == corner.toPoint() && source.topLeft() == source.topLeft().toPoint();
+// Where a piece lands in device pixels when the painter only has to copy it there, pixel for pixel: when
+// its pixels meet the device's one for one, unturned and on whole pixels. A picture reduced to the
+// window's density is such a piece, though its target is in canvas units.
+std::optional<QPoint> CopiedTo(const QTransform& toPixels, const QRectF& source, const QRectF& target) {
+    if (source.isEmpty() || source.topLeft() != source.topLeft().toPoint()) {
+        return std::nullopt;
+    }
+    const qreal acrossScale = target.width() / source.width();
+    const qreal downScale = target.height() / source.height();
+    const QTransform fromSource =
+        QTransform(acrossScale, 0, 0, downScale, target.left() - source.left() * acrossScale,
+                   target.top() - source.top() * downScale) *
+        toPixels;
+    const QPointF corner = fromSource.map(source.topLeft());
+    if (fromSource.type() > QTransform::TxTranslate || corner != corner.toPoint()) {
+        return std::nullopt;
+    }
+    return corner.toPoint();
 }
 
 // Where a line at some height meets a convex outline, left and right.
@@ -204,8 +218,8 @@ void BandedPaintNode::Paint(QPainter& painter, const QTransform& toDevice, const
     // As the renderer draws a picture of its own: filtered, with hard edges so that neighbours meet. The
     // painter filters whenever it is asked to, even a picture that it only copies, at several times the cost.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QTransform onPixels =
-        QTransform::fromScale(painter.device()->devicePixelRatio(), painter.device()->devicePixelRatio());
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const QTransform onPixels = QTransform::fromScale(ratio, ratio);
     const qreal opacity = inheritedOpacity();
     for (const auto& [pixels, source, target, transform, ownOpacity] : _pieces) {
         if (opacity * ownOpacity < VisibleOpacity) {
@@ -215,10 +229,17 @@ void BandedPaintNode::Paint(QPainter& painter, const QTransform& toDevice, const
         if (!whole.mapRect(target).intersects(within)) {
             continue;
         }
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, !IsCopied(whole * onPixels, source, target));
         painter.setOpacity(opacity * ownOpacity);
-        painter.setTransform(whole);
-        painter.drawImage(target, *pixels, source);
+        const std::optional<QPoint> copiedTo = CopiedTo(whole * onPixels, source, target);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !copiedTo);
+        if (copiedTo) {
+            // Drawn as it is stored, so that the painter sees a copy and not a scaling.
+            painter.setTransform(QTransform::fromTranslate(copiedTo->x() / ratio, copiedTo->y() / ratio));
+            painter.drawImage(QRectF(QPointF(), source.size() / ratio), *pixels, source);
+        } else {
+            painter.setTransform(whole);
+            painter.drawImage(target, *pixels, source);
+        }
     }
 }
 
@@ -232,7 +253,7 @@ std::vector<double> BandedPaintNode::RowWork(const QRect& area, const QTransform
         }
         const QTransform whole = transform * toDevice;
         const double cost =
-            IsCopied(whole * QTransform::fromScale(scale, scale), source, target) ? CopiedPixel : 1;
+            CopiedTo(whole * QTransform::fromScale(scale, scale), source, target) ? CopiedPixel : 1;
         // A turned piece covers less of its rows than its bounds do. Between the heights of its corners,
         // each side of its outline is straight.
         std::array corners{whole.map(target.topLeft()), whole.map(target.topRight()),
