@@ -216,6 +216,11 @@ TEST_F(WidgetTest, AnImageIsTintedAndFilledByTheSoftwareRenderer) {
     image->SetFillAmount(0.25F);
     EXPECT_EQ(window.ColorAt({850, 2100}), (Color{0, 1, 0, 1}));
     EXPECT_EQ(window.ColorAt({770, 2100}), Color::Black());
+    image->SetColor({1, 0.5F, 1, 1});
+    const Color halfGreen = window.ColorAt({850, 2100});
+    EXPECT_EQ(halfGreen.r, 1);
+    EXPECT_NEAR(halfGreen.g, 0.5F, 0.01F);
+    EXPECT_EQ(halfGreen.b, 0);
     image->SetEnabled(false);
     EXPECT_EQ(window.ColorAt({850, 2100}), Color::Black());
 }

@@ -12,6 +12,7 @@
 #include <QSGTexture>
 
 #include <algorithm>
+#include <array>
 #include <type_traits>
 
 namespace Qingya {
@@ -69,13 +70,21 @@ std::shared_ptr<T> Shared(std::map<Key, std::weak_ptr<T>>& cache, const std::typ
     return value;
 }
 
-// The software renderer has no shaders, so a tint is multiplied into a copy of the pixels.
+// The software renderer has no shaders, so a tint is multiplied into a copy of the pixels. A tint that
+// changes in every frame, as a fighter's flash when hit does, makes a copy a frame, so each channel's
+// products are looked up rather than worked out for every pixel.
 QImage TintedCopy(const QImage& pixels, QRgb tint) {
+    std::array<std::array<QRgb, 256>, 3> tinted{}; // red, green and blue, each in its place
+    for (QRgb value = 0; value < 256; ++value) {
+        tinted[0][value] = value * qRed(tint) / 255 << 16;
+        tinted[1][value] = value * qGreen(tint) / 255 << 8;
+        tinted[2][value] = value * qBlue(tint) / 255;
+    }
     QImage image = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < image.height(); ++y) {
         for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
-            pixel = qRgba(qRed(pixel) * qRed(tint) / 255, qGreen(pixel) * qGreen(tint) / 255,
-                          qBlue(pixel) * qBlue(tint) / 255, qAlpha(pixel));
+            pixel = (pixel & 0xff000000) | tinted[0][qRed(pixel)] | tinted[1][qGreen(pixel)] |
+                    tinted[2][qBlue(pixel)];
         }
     }
     return image;
