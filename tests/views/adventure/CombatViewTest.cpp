@@ -62,10 +62,13 @@ protected:
                 .TargetTeamIndex = Party};
     }
 
+    // The numbers in flight; those that have faded wait there to be shot again.
     static std::vector<std::string> NumbersAt(const std::string& anchor) {
         std::vector<std::string> numbers;
         for (const auto& number : Screen().CombatEffectController->ShootTextRoot->Get(anchor)->Children()) {
-            numbers.push_back(number->Get<Text>()->GetText());
+            if (number->ActiveSelf()) {
+                numbers.push_back(number->Get<Text>()->GetText());
+            }
         }
         return numbers;
     }
@@ -153,6 +156,33 @@ TEST_F(CombatScreen, ALongNumberOverAnOuterSlotStaysOnTheScreen) {
             EXPECT_LE(number->WorldPosition().x + number->Width() / 2, Qingya::Screen::CanvasSize().x);
         }
     }
+}
+
+TEST_F(CombatScreen, AFadedNumberIsShotAgainAndNumbersInFlightFanOut) {
+    Stage();
+    const auto anchor = Screen().CombatEffectController->ShootTextRoot->Get("defenderHit1");
+    const auto shoot = [](int damage) {
+        Screen().CombatEffectController->PlayHitDamageFxShootText(Party, 1, damage, false);
+    };
+    shoot(12);
+    shoot(34);
+    app.Advance(0.6F);
+    EXPECT_THAT(NumbersAt("defenderHit1"), ElementsAre("12", "34"));
+    const Vec2 first = anchor->Child(0)->LocalPosition();
+    EXPECT_NE(anchor->Child(1)->LocalPosition(), first);
+
+    app.Advance(1);
+    EXPECT_THAT(NumbersAt("defenderHit1"), ElementsAre());
+    shoot(56);
+    app.Advance(0.6F);
+    EXPECT_THAT(NumbersAt("defenderHit1"), ElementsAre("56"));
+    ASSERT_EQ(anchor->ChildCount(), 2);
+    // It flies as the first number from an empty anchor did, at full strength.
+    const auto again = anchor->Child(1);
+    EXPECT_EQ(again->Get<Text>()->GetText(), "56");
+    EXPECT_NEAR(again->LocalPosition().x, first.x, 1);
+    EXPECT_NEAR(again->LocalPosition().y, first.y, 1);
+    EXPECT_EQ(again->GetComponent<CanvasGroup>()->Alpha(), 1);
 }
 
 TEST_F(CombatScreen, AnOlderRecordShowsItsNumberButNotItsPool) {

@@ -16,11 +16,24 @@ constexpr float AnchorInset = 2;
 // The template draws this mark as the sign of a critical hit.
 constexpr std::string_view CriticalMark = "B";
 
+// A number of the same look that has faded from the anchor is shot again, in front of those in flight.
 void ShootNumber(const Handle<SceneObject>& look, const TeamEffect::Anchors& anchors, int casterIndex,
                  std::string text) {
-    const auto number = Instantiate(look, anchors[static_cast<std::size_t>(casterIndex) % anchors.size()]);
+    const Handle<SceneObject>& anchor = anchors[static_cast<std::size_t>(casterIndex) % anchors.size()];
+    const auto children = anchor->Children();
+    const auto faded = std::ranges::find_if(children, [&](const Handle<SceneObject>& child) {
+        const Handle<ShootText> shot = child->GetComponent<ShootText>();
+        return child->Name() == look->Name() && shot && shot->HasFaded();
+    });
+    const bool again = faded != children.end();
+    const Handle<SceneObject> number = again ? *faded : Instantiate(look, anchor);
     number->Get<Text>()->SetText(std::move(text));
-    number->SetLocalPosition({});
+    if (again) {
+        number->SetAsLastSibling();
+        number->GetComponent<ShootText>()->Replay();
+    } else {
+        number->SetLocalPosition({});
+    }
 }
 
 } // namespace

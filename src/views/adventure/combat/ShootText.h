@@ -9,8 +9,19 @@
 
 namespace Qingya::View {
 
-// A number that bursts out below its anchor, floats up past it, fades and removes itself.
+// A number that bursts out below its anchor, floats up past it and fades. Then it waits, hidden, to be shot
+// again: building a number afresh takes a good part of a frame, and a battle shoots them by the dozen.
 class ShootText final : public Component {
+public:
+    // Shoots a faded number again, once it has its new text.
+    void Replay() {
+        Object().SetActive(true);
+        Play();
+    }
+
+    bool HasFaded() const { return !Object().ActiveSelf(); }
+
+private:
     static constexpr float BurstSeconds = 0.18F;
     static constexpr float LifeSeconds = 1;
     static constexpr float FadeSeconds = 0.3F;
@@ -21,18 +32,32 @@ class ShootText final : public Component {
     static constexpr std::array<Vec2, 5> Destinations{
         {{0, 20}, {-80, -60}, {70, -140}, {80, 96}, {-60, -220}}};
 
-    void Start() override {
+    void Start() override { Play(); }
+
+    void Play() {
         const Handle<SceneObject> number = &Object();
-        const Vec2 destination = WithinScreen(
-            Destinations[static_cast<std::size_t>(number->SiblingIndex()) % Destinations.size()]);
+        Tweens::Kill(number);
+        const Vec2 destination = WithinScreen(Destinations[ShownBefore() % Destinations.size()]);
         number->SetLocalPosition(WithinScreen(Origin));
         number->SetScale(Setting("burst", 1.6F));
+        const Handle<CanvasGroup> group = Bind<CanvasGroup>();
+        group->SetAlpha(1);
         Tweens::Scale(number, 1, BurstSeconds);
         Tweens::Move(number, destination, LifeSeconds).SetEase(Easing::OutExpo);
         Tweens::Sequence(number)
             .AppendInterval(LifeSeconds - FadeSeconds)
-            .Append(Tweens::Fade(Bind<CanvasGroup>(), 0, FadeSeconds));
-        number->Destroy(LifeSeconds);
+            .Append(Tweens::Fade(group, 0, FadeSeconds))
+            .OnComplete({this, &ShootText::Fade});
+    }
+
+    void Fade() { Object().SetActive(false); }
+
+    // The numbers from the same anchor still in flight, shot before this one.
+    std::size_t ShownBefore() const {
+        const auto siblings = Object().Parent()->Children();
+        return static_cast<std::size_t>(
+            std::ranges::count_if(siblings.begin(), siblings.begin() + Object().SiblingIndex(),
+                                  [](const Handle<SceneObject>& sibling) { return sibling->ActiveSelf(); }));
     }
 
     // A long number over an outer slot moves inwards rather than be cut off.
