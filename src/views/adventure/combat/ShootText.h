@@ -15,7 +15,7 @@ class ShootText final : public Component {
 public:
     // Shoots a faded number again, once it has its new text.
     void Replay() {
-        Object().SetActive(true);
+        SetActive(true);
         Play();
     }
 
@@ -50,7 +50,7 @@ private:
             .OnComplete({this, &ShootText::Fade});
     }
 
-    void Fade() { Object().SetActive(false); }
+    void Fade() const { SetActive(false); }
 
     // The numbers from the same anchor still in flight, shot before this one.
     std::size_t ShownBefore() const {
