@@ -26,7 +26,9 @@ namespace {
 // The painter spreads a fill much taller than this over threads of its own, which would only wait on the
 // bands' threads.
 constexpr int MostRowsPerBand = 90;
-constexpr double PixelsPerBand = 5000;
+// A picture's pixels and the rows under it are rarely still in the cache when it is painted, so even a small
+// picture that is filtered, such as a turning portrait, takes longer to paint than handing bands of it out.
+constexpr double PixelsPerBand = 2500;
 constexpr double CopiedPixel = 0.1; // of what a filtered pixel costs to paint
 // Pixels cost more to paint in some bands than in others, by how the pieces are turned and scaled, so
 // each thread's share is cut in two and a thread that is done with one band takes the next.
