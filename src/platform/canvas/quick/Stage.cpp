@@ -12,7 +12,8 @@
 #include <QSGTexture>
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 namespace Qingya {
@@ -71,20 +72,37 @@ std::shared_ptr<T> Shared(std::map<Key, std::weak_ptr<T>>& cache, const std::typ
 }
 
 // The software renderer has no shaders, so a tint is multiplied into a copy of the pixels. A tint that
-// changes in every frame, as a fighter's flash when hit does, makes a copy a frame, so each channel's
-// products are looked up rather than worked out for every pixel.
+// changes in every frame, as an effect's colour or a fighter's flash when hit does, makes a copy a frame,
+// so four pixels' channels are multiplied at once. A channel comes out as value * tint / 255, rounded
+// down, which (product + 1 + product / 256) / 256 is for every product of two bytes.
 QImage TintedCopy(const QImage& pixels, QRgb tint) {
-    std::array<std::array<QRgb, 256>, 3> tinted{}; // red, green and blue, each in its place
-    for (QRgb value = 0; value < 256; ++value) {
-        tinted[0][value] = value * qRed(tint) / 255 << 16;
-        tinted[1][value] = value * qGreen(tint) / 255 << 8;
-        tinted[2][value] = value * qBlue(tint) / 255;
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    using Words = std::uint16_t __attribute__((vector_size(32)));
+    constexpr int ChunkBytes = sizeof(Bytes);
+    Words factors{}; // blue, green, red and alpha, as a pixel lies in memory
+    for (int byte = 0; byte < ChunkBytes; byte += 4) {
+        factors[byte] = static_cast<std::uint16_t>(qBlue(tint));
+        factors[byte + 1] = static_cast<std::uint16_t>(qGreen(tint));
+        factors[byte + 2] = static_cast<std::uint16_t>(qRed(tint));
+        factors[byte + 3] = 255;
     }
-    QImage image = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage source = pixels.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage image(source.size(), QImage::Format_ARGB32_Premultiplied);
+    const int rowBytes = image.width() * 4;
     for (int y = 0; y < image.height(); ++y) {
-        for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.scanLine(y)), image.width())) {
-            pixel = (pixel & 0xff000000) | tinted[0][qRed(pixel)] | tinted[1][qGreen(pixel)] |
-                    tinted[2][qBlue(pixel)];
+        const uchar* from = source.constScanLine(y);
+        uchar* to = image.scanLine(y);
+        int at = 0;
+        for (; at + ChunkBytes <= rowBytes; at += ChunkBytes) {
+            Bytes chunk;
+            std::memcpy(&chunk, from + at, sizeof chunk);
+            const Words products = __builtin_convertvector(chunk, Words) * factors;
+            chunk = __builtin_convertvector((products + 1 + (products >> 8)) >> 8, Bytes);
+            std::memcpy(to + at, &chunk, sizeof chunk);
+        }
+        for (; at < rowBytes; ++at) {
+            const unsigned product = from[at] * unsigned{factors[at % ChunkBytes]};
+            to[at] = static_cast<uchar>((product + 1 + (product >> 8)) >> 8);
         }
     }
     return image;
