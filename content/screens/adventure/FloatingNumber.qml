@@ -10,6 +10,15 @@ Label {
     // A critical hit's text starts with a mark, which is drawn as a seal.
     property bool critical: false
     property real burst: critical ? 2.2 : 1.6
+    // From 1 down to 0 as the number fades out. It fades its colours rather than itself, since text within a
+    // fading item is many times slower to draw.
+    property real strength: 1
+
+    readonly property color dark: "#140A06"
+
+    function faded(tone) {
+        return Qt.rgba(tone.r, tone.g, tone.b, tone.a * strength)
+    }
 
     color: "transparent"
     size: critical ? 92 : 76
@@ -26,7 +35,7 @@ Label {
         width: figure.width + 140
         height: 150
         color: "black"
-        opacity: 0.55
+        opacity: 0.55 * number.strength
         sprite: "Kit[Glow]"
     }
     Row {
@@ -34,24 +43,34 @@ Label {
         anchors.centerIn: parent
         spacing: 10
 
-        Rectangle {
+        Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 72
             height: 72
-            border { color: Theme.text; width: 3 }
-            color: Theme.cinnabar
-            radius: 10
-            rotation: -10
             visible: number.critical
 
-            Label { anchors.centerIn: parent; font.bold: true; size: 54; text: "暴" }
+            Rectangle {
+                anchors.fill: parent
+                border { color: number.faded(Theme.text); width: 3 }
+                color: number.faded(Theme.cinnabar)
+                radius: 10
+                rotation: -10
+            }
+            Label {
+                anchors.centerIn: parent
+                color: number.faded(Theme.text)
+                font.bold: true
+                rotation: -10
+                size: 54
+                text: "暴"
+            }
         }
         Digits {
-            color: number.ink
+            color: number.faded(number.ink)
             style: Text.Outline
-            styleColor: "#140A06"
+            styleColor: number.faded(number.dark)
 
-            Digits { x: 4; y: 5; z: -1; color: "#140A06" }
+            Digits { x: 4; y: 5; z: -1; color: number.faded(number.dark) }
         }
     }
 }

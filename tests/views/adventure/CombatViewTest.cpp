@@ -182,7 +182,12 @@ TEST_F(CombatScreen, AFadedNumberIsShotAgainAndNumbersInFlightFanOut) {
     EXPECT_EQ(again->Get<Text>()->GetText(), "56");
     EXPECT_NEAR(again->LocalPosition().x, first.x, 1);
     EXPECT_NEAR(again->LocalPosition().y, first.y, 1);
-    EXPECT_EQ(again->GetComponent<CanvasGroup>()->Alpha(), 1);
+    const auto strength = [&] { return ValueOr(again->GetVisual()->Get("strength"), -1.0); };
+    EXPECT_EQ(strength(), 1);
+    // Its colours fade in its last moments.
+    app.Advance(0.25F);
+    EXPECT_GT(strength(), 0.1);
+    EXPECT_LT(strength(), 0.9);
 }
 
 TEST_F(CombatScreen, AnOlderRecordShowsItsNumberButNotItsPool) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/canvas/Canvas.h"
 #include "platform/canvas/Screen.h"
+#include "platform/scene/Component.h"
 #include "platform/tween/Tween.h"
 
 #include <algorithm>
@@ -40,16 +40,18 @@ private:
         const Vec2 destination = WithinScreen(Destinations[ShownBefore() % Destinations.size()]);
         number->SetLocalPosition(WithinScreen(Origin));
         number->SetScale(Setting("burst", 1.6F));
-        const Handle<CanvasGroup> group = Bind<CanvasGroup>();
-        group->SetAlpha(1);
+        Show(1);
         Tweens::Scale(number, 1, BurstSeconds);
         Tweens::Move(number, destination, LifeSeconds).SetEase(Easing::OutExpo);
         Tweens::Sequence(number)
             .AppendInterval(LifeSeconds - FadeSeconds)
-            .Append(Tweens::Fade(group, 0, FadeSeconds))
+            .Append(Tweens::Value(number, 1, 0, FadeSeconds, {this, &ShootText::Show}))
             .OnComplete({this, &ShootText::Fade});
     }
 
+    // The template fades the colours of what it draws rather than itself: the software renderer draws text
+    // within a fading item many times slower than text in a fading colour.
+    void Show(float strength) const { Present("strength", double{strength}); }
     void Fade() const { SetActive(false); }
 
     // The numbers from the same anchor still in flight, shot before this one.
