@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real game on the current X display, clicks into a new life, kills it, and continues that life.
-# Usage: xvfb-run -a -s "-screen 0 600x1200x24" real-window.sh PATH/TO/qingya
+# Usage: xvfb-run -a -s "-screen 0 600x1200x24 -noreset" real-window.sh PATH/TO/qingya
+# Without -noreset the server starts over once the killed game, its last client, is gone, and the game
+# started next may find no display, or windows that have gone.
 set -euo pipefail
 
 program=$1
@@ -24,10 +26,17 @@ fail() {
     exit 1
 }
 
+# A window that closes while the search goes through the display's windows fails the search, so it goes on
+# searching until the game's window shows.
 launch() {
+    local deadline=$((SECONDS + 60))
     "$program" &
     game=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$game") || fail "No window has opened."
+    until window=$(xdotool search --onlyvisible --pid "$game" 2>/dev/null | head -n 1) && [ -n "$window" ]; do
+        kill -0 "$game" || fail "The game has died."
+        ((SECONDS < deadline)) || fail "No window has opened."
+        sleep 0.2
+    done
 }
 
 # click_until CONDITION PLACE...: goes round the places. What the game has saved tells how far it has got.
