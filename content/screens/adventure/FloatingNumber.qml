@@ -1,5 +1,6 @@
 import QtQuick
 import kit
+import Qingya
 
 // A number over a fighter. The label only holds the text; its children draw it, with a sign in front.
 Label {
@@ -15,10 +16,6 @@ Label {
     property real strength: 1
 
     readonly property color dark: "#140A06"
-
-    function faded(tone) {
-        return Qt.rgba(tone.r, tone.g, tone.b, tone.a * strength)
-    }
 
     color: "transparent"
     size: critical ? 92 : 76
@@ -51,26 +48,29 @@ Label {
 
             Rectangle {
                 anchors.fill: parent
-                border { color: number.faded(Theme.text); width: 3 }
-                color: number.faded(Theme.cinnabar)
+                border { color: Theme.text; width: 3 }
+                color: Theme.cinnabar
                 radius: 10
                 rotation: -10
+                Fade.strength: number.strength
             }
             Label {
                 anchors.centerIn: parent
-                color: number.faded(Theme.text)
+                color: Theme.text
                 font.bold: true
                 rotation: -10
                 size: 54
                 text: "暴"
+                Fade.strength: number.strength
             }
         }
         Digits {
-            color: number.faded(number.ink)
+            color: number.ink
             style: Text.Outline
-            styleColor: number.faded(number.dark)
+            styleColor: number.dark
+            Fade.strength: number.strength
 
-            Digits { x: 4; y: 5; z: -1; color: number.faded(number.dark) }
+            Digits { x: 4; y: 5; z: -1; color: number.dark; Fade.strength: number.strength }
         }
     }
 }

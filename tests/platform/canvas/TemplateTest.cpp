@@ -144,5 +144,64 @@ TEST_F(TemplateTest, OnlyAFrameThatChangesSomethingIsDrawn) {
     EXPECT_GT(window.FramesDrawnDuring(1), 0);
 }
 
+// Text within a fading item draws many times slower than text in a fading colour.
+TEST_F(TemplateTest, AFadeShowsAnItemsColoursAtThatShareOfTheirAlphaWhereverTheyComeFrom) {
+    const auto root = window.ShowSource(R"(import Qingya
+    View {
+        id: view
+        property color ink: "white"
+        property real strength: 0.5
+        Rectangle { anchors.fill: parent; color: "black" }
+        Rectangle {
+            x: 100; y: 100; width: 300; height: 300
+            color: "#FF0000"; border { color: "#00FF00"; width: 40 }
+            Fade.strength: view.strength
+        }
+        Label { objectName: "Words"; x: 450; y: 100; size: 300; text: "一"; color: view.ink; Fade.strength: view.strength }
+        // Raised text draws its style's colour once, where an outline's strokes would overlap.
+        Label {
+            x: 750; y: 100; size: 300; text: "一"; color: "transparent"; style: Text.Raised; styleColor: "#0000FF"
+            Fade.strength: view.strength
+        }
+    })");
+    const auto setStrength = [&](double strength) { root->GetVisual()->Set("strength", strength); };
+    // The brightest of each channel down the middle of a text.
+    const auto brightest = [&](float x) {
+        Color most = Color::Black();
+        for (const Color& pixel : window.ColumnOfPixels(x)) {
+            most = {std::max(most.r, pixel.r), std::max(most.g, pixel.g), std::max(most.b, pixel.b), 1};
+        }
+        return most;
+    };
+    const auto is = [](float r, float g, float b) {
+        const auto near = [](float share) { return testing::FloatNear(share, 0.02F); };
+        return AllOf(testing::Field(&Color::r, near(r)), testing::Field(&Color::g, near(g)),
+                     testing::Field(&Color::b, near(b)));
+    };
+    EXPECT_THAT(window.ColorAt({250, 1910}), is(0.5F, 0, 0));
+    EXPECT_THAT(window.ColorAt({120, 1910}), is(0, 0.5F, 0));
+    EXPECT_THAT(brightest(600), is(0.5F, 0.5F, 0.5F));
+    const float outlineAtHalf = brightest(900).b;
+
+    // A colour that changes is faded as it comes, from its binding or from code, and the fade never
+    // compounds.
+    root->GetVisual()->Set("ink", Color{1, 1, 0, 1});
+    EXPECT_THAT(brightest(600), is(0.5F, 0.5F, 0));
+    root->Get<Text>("Words")->SetColor({1, 0, 1, 1});
+    setStrength(0.25);
+    setStrength(0.5);
+    EXPECT_THAT(brightest(600), is(0.5F, 0, 0.5F));
+    EXPECT_THAT(window.ColorAt({250, 1910}), is(0.5F, 0, 0));
+
+    setStrength(0);
+    EXPECT_THAT(window.ColorAt({250, 1910}), is(0, 0, 0));
+    EXPECT_THAT(brightest(600), is(0, 0, 0));
+    EXPECT_THAT(brightest(900), is(0, 0, 0));
+    setStrength(1);
+    EXPECT_THAT(window.ColorAt({120, 1910}), is(0, 1, 0));
+    EXPECT_THAT(brightest(600), is(1, 0, 1));
+    EXPECT_NEAR(outlineAtHalf / brightest(900).b, 0.5F, 0.03F);
+}
+
 } // namespace
 } // namespace Qingya

@@ -4,6 +4,7 @@
 #include "platform/assets/ContentFolder.h"
 #include "platform/canvas/Pointer.h"
 #include "platform/canvas/Screen.h"
+#include "platform/canvas/quick/Fade.h"
 #include "platform/canvas/quick/PictureItem.h"
 #include "platform/core/Application.h"
 
@@ -112,6 +113,7 @@ QImage TintedCopy(const QImage& pixels, QRgb tint) {
 
 void Stage::RegisterTypes() {
     qmlRegisterType<PictureItem>("Qingya", 1, 0, "PictureItem");
+    qmlRegisterUncreatableType<Fade>("Qingya", 1, 0, "Fade", "Fade is attached: Fade.strength.");
 }
 
 Stage& Stage::Open() {

@@ -1,0 +1,67 @@
+#include "platform/canvas/quick/Fade.h"
+
+#include <algorithm>
+
+namespace Qingya {
+
+Fade::Fade(QObject* item) : QObject(item) {
+    Follow(item, "color");
+    Follow(item, "styleColor");
+    if (const QMetaProperty border =
+            item->metaObject()->property(item->metaObject()->indexOfProperty("border"));
+        border.isValid()) {
+        if (auto* pen = border.read(item).value<QObject*>()) {
+            Follow(pen, "color");
+        }
+    }
+}
+
+void Fade::Follow(QObject* owner, const char* name) {
+    const QMetaObject& type = *owner->metaObject();
+    const QMetaProperty property = type.property(type.indexOfProperty(name));
+    if (!property.isValid() || property.metaType() != QMetaType::fromType<QColor>()) {
+        return;
+    }
+    const QColor color = property.read(owner).value<QColor>();
+    _channels.push_back({owner, property, color, color});
+    if (property.hasNotifySignal()) {
+        connect(owner, property.notifySignal(), this,
+                metaObject()->method(metaObject()->indexOfSlot("TakeNewColors()")));
+    }
+}
+
+void Fade::SetStrength(qreal strength) {
+    if (strength == _strength) {
+        return;
+    }
+    _strength = strength;
+    for (Channel& channel : _channels) {
+        Show(channel);
+    }
+    Q_EMIT strengthChanged();
+}
+
+void Fade::TakeNewColors() {
+    for (Channel& channel : _channels) {
+        if (!channel.owner) {
+            continue;
+        }
+        // Items keep their colours to eight bits a channel, so that is what tells a new colour from the one
+        // shown.
+        if (const QColor now = channel.property.read(channel.owner).value<QColor>();
+            now.rgba() != channel.shown.rgba()) {
+            channel.full = now;
+            Show(channel);
+        }
+    }
+}
+
+void Fade::Show(Channel& channel) {
+    channel.shown = channel.full;
+    channel.shown.setAlpha(qRound(channel.full.alpha() * std::clamp(_strength, qreal{0}, qreal{1})));
+    if (channel.owner) {
+        channel.property.write(channel.owner, channel.shown);
+    }
+}
+
+} // namespace Qingya
