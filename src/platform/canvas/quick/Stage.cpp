@@ -240,8 +240,26 @@ std::shared_ptr<const QImage> Stage::Tinted(std::shared_ptr<const QImage> pixels
     if (tint == NoTint || !pixels) {
         return pixels;
     }
-    return Shared(_tinted, std::pair(pixels->cacheKey(), tint),
-                  [&] { return std::make_shared<const QImage>(TintedCopy(*pixels, tint)); });
+    return Shared(_tinted, std::pair(pixels->cacheKey(), tint), [&] {
+        auto copy = std::make_shared<const QImage>(TintedCopy(*pixels, tint));
+        KeepTinted(copy);
+        return copy;
+    });
+}
+
+// Up to a budget, so that a tint that changes in every frame cannot hold a copy of every frame.
+void Stage::KeepTinted(std::shared_ptr<const QImage> copy) {
+    constexpr qsizetype MostBytes = 8 << 20;
+    _tintedLatelyBytes += copy->sizeInBytes();
+    _tintedLately.emplace_back(std::move(copy), _draws);
+    while (_tintedLatelyBytes > MostBytes) {
+        ForgetOldestTinted();
+    }
+}
+
+void Stage::ForgetOldestTinted() {
+    _tintedLatelyBytes -= _tintedLately.front().first->sizeInBytes();
+    _tintedLately.pop_front();
 }
 
 void Stage::KeepDrawn(const std::shared_ptr<const QImage>& pixels) {
@@ -253,6 +271,9 @@ void Stage::ForgetUndrawn() {
     ++_draws;
     std::erase_if(_drawnLately,
                   [this](const auto& entry) { return entry.second.second + KeptDraws < _draws; });
+    while (!_tintedLately.empty() && _tintedLately.front().second + KeptDraws < _draws) {
+        ForgetOldestTinted();
+    }
 }
 
 // The scene, not the toolkit, decides what a press hits; only a text field gets the toolkit's own handling.

@@ -11,6 +11,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <tuple>
@@ -57,7 +58,9 @@ public:
     // Shared by everything that draws these pixels in this tint, with or without smaller levels for
     // drawing them reduced, and freed with the last of them.
     std::shared_ptr<QSGTexture> Texture(const QImage& pixels, QRgb tint, bool mipmapped);
-    // The same for the software renderer, which paints the pixels themselves.
+    // The same for the software renderer, which paints the pixels themselves. The latest copies stay for a
+    // few seconds after they were made, up to a budget: a battle plays the same effects in the same tints
+    // again and again, and each copy is fresh memory, which the system maps and clears.
     std::shared_ptr<const QImage> Tinted(std::shared_ptr<const QImage> pixels, QRgb tint);
     // A batch's pixels stay for a few seconds of drawing after they were last drawn. A battle plays the same
     // effects again and again, and decoding their pictures anew would stall the frame that each starts in.
@@ -71,6 +74,8 @@ private Q_SLOTS:
     void ForgetUndrawn();
 
 private:
+    void KeepTinted(std::shared_ptr<const QImage> copy);
+    void ForgetOldestTinted();
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool HandleMouse(const QMouseEvent& event);
     void HandleWheel(const QWheelEvent& event);
@@ -80,6 +85,8 @@ private:
     std::map<std::tuple<qint64, QRgb, bool>, std::weak_ptr<QSGTexture>> _textures;
     std::map<std::pair<qint64, QRgb>, std::weak_ptr<const QImage>> _tinted;
     std::unordered_map<const QImage*, std::pair<std::shared_ptr<const QImage>, int>> _drawnLately; // and when
+    std::deque<std::pair<std::shared_ptr<const QImage>, int>> _tintedLately; // and when made
+    qsizetype _tintedLatelyBytes = 0;
     int _draws = 0;
     std::unordered_map<const QQuickItem*, Handle<SceneObject>> _objects;
     std::vector<QPointer<QQuickItem>> _layouts;
