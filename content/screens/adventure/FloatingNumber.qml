@@ -50,9 +50,9 @@ Label {
                 anchors.fill: parent
                 border { color: Theme.text; width: 3 }
                 color: Theme.cinnabar
+                opacity: number.strength
                 radius: 10
                 rotation: -10
-                Fade.strength: number.strength
             }
             Label {
                 anchors.centerIn: parent

@@ -152,11 +152,7 @@ TEST_F(TemplateTest, AFadeShowsAnItemsColoursAtThatShareOfTheirAlphaWhereverThey
         property color ink: "white"
         property real strength: 0.5
         Rectangle { anchors.fill: parent; color: "black" }
-        Rectangle {
-            x: 100; y: 100; width: 300; height: 300
-            color: "#FF0000"; border { color: "#00FF00"; width: 40 }
-            Fade.strength: view.strength
-        }
+        Rectangle { x: 100; y: 100; width: 300; height: 300; color: "#FF0000"; Fade.strength: view.strength }
         Label { objectName: "Words"; x: 450; y: 100; size: 300; text: "一"; color: view.ink; Fade.strength: view.strength }
         // Raised text draws its style's colour once, where an outline's strokes would overlap.
         Label {
@@ -178,8 +174,10 @@ TEST_F(TemplateTest, AFadeShowsAnItemsColoursAtThatShareOfTheirAlphaWhereverThey
         return AllOf(testing::Field(&Color::r, near(r)), testing::Field(&Color::g, near(g)),
                      testing::Field(&Color::b, near(b)));
     };
-    EXPECT_THAT(window.ColorAt({250, 1910}), is(0.5F, 0, 0));
-    EXPECT_THAT(window.ColorAt({120, 1910}), is(0, 0.5F, 0));
+    // The rectangle, which has no border, gets none at its edges.
+    for (const Vec2 point : {Vec2{250, 1910}, Vec2{100, 1910}, Vec2{250, 2060}}) {
+        EXPECT_THAT(window.ColorAt(point), is(0.5F, 0, 0));
+    }
     EXPECT_THAT(brightest(600), is(0.5F, 0.5F, 0.5F));
     const float outlineAtHalf = brightest(900).b;
 
@@ -198,7 +196,7 @@ TEST_F(TemplateTest, AFadeShowsAnItemsColoursAtThatShareOfTheirAlphaWhereverThey
     EXPECT_THAT(brightest(600), is(0, 0, 0));
     EXPECT_THAT(brightest(900), is(0, 0, 0));
     setStrength(1);
-    EXPECT_THAT(window.ColorAt({120, 1910}), is(0, 1, 0));
+    EXPECT_THAT(window.ColorAt({250, 1910}), is(1, 0, 0));
     EXPECT_THAT(brightest(600), is(1, 0, 1));
     EXPECT_NEAR(outlineAtHalf / brightest(900).b, 0.5F, 0.03F);
 }

@@ -7,13 +7,6 @@ namespace Qingya {
 Fade::Fade(QObject* item) : QObject(item) {
     Follow(item, "color");
     Follow(item, "styleColor");
-    if (const QMetaProperty border =
-            item->metaObject()->property(item->metaObject()->indexOfProperty("border"));
-        border.isValid()) {
-        if (auto* pen = border.read(item).value<QObject*>()) {
-            Follow(pen, "color");
-        }
-    }
 }
 
 void Fade::Follow(QObject* owner, const char* name) {

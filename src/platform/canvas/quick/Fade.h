@@ -11,11 +11,11 @@
 
 namespace Qingya {
 
-// Fades an item's colours rather than the item: its own colour, its text's style colour and its border's,
-// each to `Fade.strength` of its alpha, whatever sets them. The software renderer draws text within a fading
-// item many times slower than text in a fading colour, and a binding that worked the colour out in the
-// template would leave garbage for the script engine on every frame of the fade, whose collection stalls a
-// frame.
+// Fades an item's colours rather than the item: its own colour and its text's style colour, each to
+// `Fade.strength` of its alpha, whatever sets them. The software renderer draws text within a fading item
+// many times slower than text in a fading colour, and a binding that worked the colour out in the template
+// would leave garbage for the script engine on every frame of the fade, whose collection stalls a frame.
+// A rectangle's border is left alone: touching the border of a rectangle that has none would draw one.
 class Fade final : public QObject {
     Q_OBJECT
     Q_PROPERTY(qreal strength READ Strength WRITE SetStrength NOTIFY strengthChanged)
