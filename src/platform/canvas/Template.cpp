@@ -20,4 +20,10 @@ Handle<SceneObject> Template::Instantiate(Handle<SceneObject> parent) const {
     return TemplateBuilder::Build(&Stage::Current()->Compile(_file), Name(), parent);
 }
 
+void Template::CollectGarbage() {
+    if (Stage* stage = Stage::Current()) {
+        stage->CollectGarbage();
+    }
+}
+
 } // namespace Qingya

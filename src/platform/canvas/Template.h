@@ -19,6 +19,11 @@ public:
     // The copy is named after the template. Gives none, after logging why, when it cannot be built.
     Handle<SceneObject> Instantiate(Handle<SceneObject> parent = {}) const override;
 
+    // Building copies leaves garbage for the templates' script engine, which collects it when enough has
+    // piled up, stalling that frame. This collects it now, in a frame that is slow anyway, such as the one
+    // that builds a battle, rather than in the middle of what follows.
+    static void CollectGarbage();
+
 private:
     std::filesystem::path _file;
 };

@@ -44,6 +44,7 @@ public:
 
     // Throws std::runtime_error when the file is malformed.
     QQmlComponent& Compile(const std::filesystem::path& file);
+    void CollectGarbage() { _engine.collectGarbage(); }
 
     // The objects behind items. An unnamed item counts as part of the nearest named one above it.
     void Link(const QQuickItem* item, SceneObject& object) { _objects[item] = &object; }

@@ -8,6 +8,7 @@
 #include "framework/manager/audio/AudioManager.h"
 #include "framework/utils/TimeUtil.h"
 #include "game/helpers/SDKHelper.h"
+#include "platform/canvas/Template.h"
 #include "views/adventure/combat/CombatResultView.h"
 #include "views/adventure/combat/EffectPlayer.h"
 #include "views/adventure/combat/SkillStyle.h"
@@ -71,6 +72,7 @@ Task<> CombatView::StartComBat() {
     const CombatInfo info = GetSystem<CombatSystem>()->GetCurrentCombatInfo();
     co_await _controller->AttackTeam->Refresh(info.AttackerTeam);
     co_await _controller->DefenderTeam->Refresh(info.DefendTeam);
+    Template::CollectGarbage();
     co_await NextFrame();
     _controller->CombatEffectController->Init(*_controller->AttackTeam, *_controller->DefenderTeam);
 
