@@ -5,20 +5,20 @@
 namespace Qingya {
 
 Fade::Fade(QObject* item) : QObject(item) {
-    Follow(item, "color");
-    Follow(item, "styleColor");
+    Follow("color");
+    Follow("styleColor");
 }
 
-void Fade::Follow(QObject* owner, const char* name) {
-    const QMetaObject& type = *owner->metaObject();
+void Fade::Follow(const char* name) {
+    const QMetaObject& type = *parent()->metaObject();
     const QMetaProperty property = type.property(type.indexOfProperty(name));
     if (!property.isValid() || property.metaType() != QMetaType::fromType<QColor>()) {
         return;
     }
-    const QColor color = property.read(owner).value<QColor>();
-    _channels.push_back({owner, property, color, color});
+    const QColor color = property.read(parent()).value<QColor>();
+    _channels.push_back({property, color, color});
     if (property.hasNotifySignal()) {
-        connect(owner, property.notifySignal(), this,
+        connect(parent(), property.notifySignal(), this,
                 metaObject()->method(metaObject()->indexOfSlot("TakeNewColors()")));
     }
 }
@@ -36,12 +36,9 @@ void Fade::SetStrength(qreal strength) {
 
 void Fade::TakeNewColors() {
     for (Channel& channel : _channels) {
-        if (!channel.owner) {
-            continue;
-        }
         // Items keep their colours to eight bits a channel, so that is what tells a new colour from the one
         // shown.
-        if (const QColor now = channel.property.read(channel.owner).value<QColor>();
+        if (const QColor now = channel.property.read(parent()).value<QColor>();
             now.rgba() != channel.shown.rgba()) {
             channel.full = now;
             Show(channel);
@@ -52,9 +49,7 @@ void Fade::TakeNewColors() {
 void Fade::Show(Channel& channel) {
     channel.shown = channel.full;
     channel.shown.setAlpha(qRound(channel.full.alpha() * std::clamp(_strength, qreal{0}, qreal{1})));
-    if (channel.owner) {
-        channel.property.write(channel.owner, channel.shown);
-    }
+    channel.property.write(parent(), channel.shown);
 }
 
 } // namespace Qingya

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QMetaProperty>
 #include <QObject>
-#include <QPointer>
 #include <QtQml/qqml.h>
 
 #include <memory>
@@ -22,9 +21,9 @@ class Fade final : public QObject {
     QML_ATTACHED(Fade)
 
 public:
+    // The item owns it.
     explicit Fade(QObject* item);
 
-    // The item owns it.
     static Fade* qmlAttachedProperties(QObject* item) { return std::make_unique<Fade>(item).release(); }
 
     qreal Strength() const { return _strength; }
@@ -38,14 +37,14 @@ private Q_SLOTS:
     void TakeNewColors();
 
 private:
+    // A colour of the item.
     struct Channel {
-        QPointer<QObject> owner;
         QMetaProperty property;
         QColor full;
         QColor shown;
     };
 
-    void Follow(QObject* owner, const char* name);
+    void Follow(const char* name);
     void Show(Channel& channel);
 
     std::vector<Channel> _channels;
