@@ -371,9 +371,11 @@ TEST_F(DrawingTest, ABatchsPictureDrawnLatelyIsNotDecodedAgainButOneLongUndrawnI
         Plate { anchors.fill: parent; color: "black" }
         Plate { objectName: "Ticker"; width: 10; height: 10; color: "white" } })");
     const auto batch = SceneObject::Create("Spark", root)->AddComponent<TileBatch>();
+    int drawn = 0;
     const auto drawFrames = [&](int frames) {
         for (int frame = 0; frame < frames; ++frame) {
-            root->Find("Ticker")->SetLocalPosition({static_cast<float>(frame % 2), 0});
+            app.Step();
+            root->Find("Ticker")->SetLocalPosition({static_cast<float>(++drawn % 2), 0});
             window.Draw();
         }
     };
@@ -388,7 +390,9 @@ TEST_F(DrawingTest, ABatchsPictureDrawnLatelyIsNotDecodedAgainButOneLongUndrawnI
     const std::weak_ptr<const QImage> pixels = spark->Pixels();
     EXPECT_FALSE(pixels.expired());
     EXPECT_EQ(reads, 1);
-    drawFrames(300);
+    // After a battle the next screens may hardly draw, and what it kept still goes once its time is up.
+    app.Advance(5);
+    drawFrames(1);
     EXPECT_TRUE(pixels.expired());
 }
 

@@ -251,7 +251,7 @@ std::shared_ptr<const QImage> Stage::Tinted(std::shared_ptr<const QImage> pixels
 void Stage::KeepTinted(std::shared_ptr<const QImage> copy) {
     constexpr qsizetype MostBytes = 8 << 20;
     _tintedLatelyBytes += copy->sizeInBytes();
-    _tintedLately.emplace_back(std::move(copy), _draws);
+    _tintedLately.emplace_back(std::move(copy), App().Time().RealNow);
     while (_tintedLatelyBytes > MostBytes) {
         ForgetOldestTinted();
     }
@@ -263,15 +263,16 @@ void Stage::ForgetOldestTinted() {
 }
 
 void Stage::KeepDrawn(const std::shared_ptr<const QImage>& pixels) {
-    _drawnLately[pixels.get()] = {pixels, _draws};
+    _drawnLately[pixels.get()] = {pixels, App().Time().RealNow};
 }
 
+// By the frame clock, not by draws: a screen where little moves draws seldom, and what a battle kept should
+// not stay for however long the next screens take to draw as often as the battle did.
 void Stage::ForgetUndrawn() {
-    constexpr int KeptDraws = 180;
-    ++_draws;
-    std::erase_if(_drawnLately,
-                  [this](const auto& entry) { return entry.second.second + KeptDraws < _draws; });
-    while (!_tintedLately.empty() && _tintedLately.front().second + KeptDraws < _draws) {
+    constexpr double KeptSeconds = 3;
+    const double before = App().Time().RealNow - KeptSeconds;
+    std::erase_if(_drawnLately, [before](const auto& entry) { return entry.second.second < before; });
+    while (!_tintedLately.empty() && _tintedLately.front().second < before) {
         ForgetOldestTinted();
     }
 }

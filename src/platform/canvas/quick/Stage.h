@@ -63,7 +63,7 @@ public:
     // few seconds after they were made, up to a budget: a battle plays the same effects in the same tints
     // again and again, and each copy is fresh memory, which the system maps and clears.
     std::shared_ptr<const QImage> Tinted(std::shared_ptr<const QImage> pixels, QRgb tint);
-    // A batch's pixels stay for a few seconds of drawing after they were last drawn. A battle plays the same
+    // A batch's pixels stay for a few seconds after they were last drawn. A battle plays the same
     // effects again and again, and decoding their pictures anew would stall the frame that each starts in.
     void KeepDrawn(const std::shared_ptr<const QImage>& pixels);
 
@@ -85,10 +85,10 @@ private:
 
     std::map<std::tuple<qint64, QRgb, bool>, std::weak_ptr<QSGTexture>> _textures;
     std::map<std::pair<qint64, QRgb>, std::weak_ptr<const QImage>> _tinted;
-    std::unordered_map<const QImage*, std::pair<std::shared_ptr<const QImage>, int>> _drawnLately; // and when
-    std::deque<std::pair<std::shared_ptr<const QImage>, int>> _tintedLately; // and when made
+    // With the real time of the frame when each was last drawn, or made.
+    std::unordered_map<const QImage*, std::pair<std::shared_ptr<const QImage>, double>> _drawnLately;
+    std::deque<std::pair<std::shared_ptr<const QImage>, double>> _tintedLately;
     qsizetype _tintedLatelyBytes = 0;
-    int _draws = 0;
     std::unordered_map<const QQuickItem*, Handle<SceneObject>> _objects;
     std::vector<QPointer<QQuickItem>> _layouts;
     bool _layoutChanged = false;
