@@ -396,6 +396,41 @@ TEST_F(DrawingTest, ABatchsPictureDrawnLatelyIsNotDecodedAgainButOneLongUndrawnI
     EXPECT_TRUE(pixels.expired());
 }
 
+// Like a fighter's bar, which fills as it waits and is drawn finer each time the fighter swells as it acts.
+TEST_F(DrawingTest, APictureDrawnFinerForAMomentIsNotDecodedAgainTheNextTime) {
+    std::atomic<int> reads = 0;
+    const auto fill = CountedTile("Fill", reads);
+    const auto root = window.ShowSource(R"(View {
+        Plate { anchors.fill: parent; color: "black" }
+        Item { objectName: "Fighter"; width: 8; height: 8; anchors.centerIn: parent
+            Picture { objectName: "Bar"; anchors.fill: parent } } })");
+    const auto bar = root->Get<Image>("Fighter/Bar");
+    bar->SetSprite(fill);
+    const auto fighter = root->Find("Fighter");
+    float filled = 0;
+    const auto show = [&](float scale) {
+        fighter->SetScale(scale);
+        bar->SetFillAmount(filled = 1 - filled / 2);
+        window.Draw();
+    };
+    const auto act = [&] {
+        show(1.5F);
+        show(1);
+    };
+    act();
+    const int readsForOneTurn = reads;
+    act();
+    act();
+    EXPECT_EQ(reads, readsForOneTurn);
+
+    const std::weak_ptr<const QImage> finer = fill->Pixels(1);
+    EXPECT_EQ(finer.lock()->width(), 8);
+    EXPECT_EQ(reads, readsForOneTurn);
+    app.Advance(5);
+    show(1);
+    EXPECT_TRUE(finer.expired());
+}
+
 // The software renderer paints a large batch in bands of rows on several threads.
 TEST_F(DrawingTest, ABatchOverTheWholeWindowIsPaintedInBandsThatMeetExactly) {
     const auto root = window.ShowSource(R"(View { Plate { anchors.fill: parent; color: "black" } })");

@@ -217,6 +217,10 @@ float PictureItem::SpriteDensity() {
 
 void PictureItem::AddSpritePatches(std::vector<Patch>& patches) {
     if (const float density = SpriteDensity(); !_spritePixels || density != _spriteDensity) {
+        // Drawn at another size, as by a fighter that swells as it acts, it is soon drawn as before.
+        if (_spritePixels) {
+            Stage::Current()->KeepDrawn(_spritePixels);
+        }
         _spritePixels = _sprite->Pixels(density);
         _spriteDensity = density;
         _decodingAhead.reset();

@@ -68,7 +68,8 @@ private:
     std::vector<Quad> _quads;
     Vec2 _pivot;
     // Decoded pixels stay for as long as they are drawn here: the sprite's from its first draw until another
-    // is shown, and the batch's until the next draw.
+    // is shown, and a few seconds longer when it is drawn at another density; the batch's until the next
+    // draw.
     std::shared_ptr<const QImage> _spritePixels;
     float _spriteDensity = 0; // what they were chosen for
     std::vector<std::shared_ptr<const QImage>> _quadPixels;

@@ -63,8 +63,9 @@ public:
     // few seconds after they were made, up to a budget: a battle plays the same effects in the same tints
     // again and again, and each copy is fresh memory, which the system maps and clears.
     std::shared_ptr<const QImage> Tinted(std::shared_ptr<const QImage> pixels, QRgb tint);
-    // A batch's pixels stay for a few seconds after they were last drawn. A battle plays the same
-    // effects again and again, and decoding their pictures anew would stall the frame that each starts in.
+    // Pixels stay for a few seconds after they were last drawn. A battle plays the same effects again and
+    // again, and each fighter swells as it acts, which draws its pictures finer for a moment; decoding them
+    // anew would stall the frame that each starts in.
     void KeepDrawn(const std::shared_ptr<const QImage>& pixels);
 
 Q_SIGNALS:
