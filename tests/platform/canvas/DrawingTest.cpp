@@ -407,6 +407,7 @@ TEST_F(DrawingTest, APictureDrawnFinerForAMomentIsNotDecodedAgainTheNextTime) {
     const auto bar = root->Get<Image>("Fighter/Bar");
     bar->SetSprite(fill);
     const auto fighter = root->Find("Fighter");
+    // Scaling the fighter alone does not redraw the bar, so its fill changes with each draw, as in play.
     float filled = 0;
     const auto show = [&](float scale) {
         fighter->SetScale(scale);
@@ -424,6 +425,7 @@ TEST_F(DrawingTest, APictureDrawnFinerForAMomentIsNotDecodedAgainTheNextTime) {
     EXPECT_EQ(reads, readsForOneTurn);
 
     const std::weak_ptr<const QImage> finer = fill->Pixels(1);
+    ASSERT_FALSE(finer.expired());
     EXPECT_EQ(finer.lock()->width(), 8);
     EXPECT_EQ(reads, readsForOneTurn);
     app.Advance(5);
