@@ -10,6 +10,7 @@
 #include "playthrough/Playthrough.h"
 #include "playthrough/SensibleHand.h"
 #include "simulate/Game.h"
+#include "support/platform/Seams.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -26,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -80,6 +82,20 @@ double Resident(std::string_view field) {
 void Print(const Json& result) {
     fmt::print("{}\n", result.dump());
     std::fflush(stdout);
+}
+
+// The folder under which a measured game makes its data and runtime folders, made at the first call.
+const std::filesystem::path& Scratch() {
+    static const Testing::TemporaryFolder folder;
+    return folder.Path();
+}
+
+// Ends the process at once, once the figures are out: tearing the game down measures nothing. Only the
+// scratch folder is removed first.
+[[noreturn]] void Leave(int code) {
+    std::error_code ignored;
+    std::filesystem::remove_all(Scratch(), ignored);
+    std::_Exit(code);
 }
 
 // The same surroundings for the bare window as the game's offscreen window sets up for itself.
@@ -157,7 +173,7 @@ int Launch() {
         return 1;
     }
     Print({{"first_frame", *firstFrame}, {"cpu", CpuSeconds()}});
-    std::_Exit(0); // the figures are out; tearing the game down measures nothing
+    Leave(0);
 }
 
 int CountFighters() {
@@ -262,7 +278,7 @@ int TenLives(bool onlyBattles) {
             battleFrames.push_back(frame);
             if (onlyBattles && battleFrames.size() == BattleFramesToTime) {
                 Print(BattleFigures(battleFrames));
-                std::_Exit(0);
+                Leave(0);
             }
         }
         if (static_cast<int>(memory.size()) < report.Lives) {
@@ -285,7 +301,7 @@ int TenLives(bool onlyBattles) {
     Json figures = {{"peak", peakOfFirstLife}, {"memory", memory}, {"openings", openings}};
     figures.update(BattleFigures(battleFrames));
     Print(figures);
-    std::_Exit(0);
+    Leave(0);
 }
 
 // The achievements left alone in real time: once nothing has moved for a while, the window steps its frames
@@ -318,7 +334,7 @@ int Idle() {
            {"seconds", MonotonicSeconds() - start},
            {"screen", TopScreenName(session)},
            {"drawn", drawn}});
-    std::_Exit(session.Result().IsClean() ? 0 : 1);
+    Leave(session.Result().IsClean() ? 0 : 1);
 }
 
 // Runs this program again with that argument, and reads what it prints.
@@ -448,6 +464,9 @@ int Measure() {
 int main(int argc, char** argv) try {
     using namespace Qingya::Measure;
     const std::string_view mode = argc > 1 ? argv[1] : "";
+    // What a measured game writes goes under a folder of this process's own, and a measurement's under its
+    // parent's, should it fail before it leaves.
+    setenv("TMPDIR", Scratch().c_str(), 1);
     if (mode == "--bare") {
         return BareWindow();
     }
