@@ -4,6 +4,7 @@
 #include "platform/storage/Preferences.h"
 #include "support/platform/TestApplication.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,6 +35,45 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+
+// While it lasts, only so many more files can be open at once.
+class FewDescriptors {
+public:
+    explicit FewDescriptors(int left) {
+        getrlimit(RLIMIT_NOFILE, &_usual);
+        // The kernel gives the lowest free number, so none from this one on is to be had.
+        const int lowestFree = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        close(lowestFree);
+        const rlimit few{static_cast<rlim_t>(lowestFree + left), _usual.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &few);
+    }
+    FewDescriptors(const FewDescriptors&) = delete;
+    FewDescriptors& operator=(const FewDescriptors&) = delete;
+    ~FewDescriptors() { setrlimit(RLIMIT_NOFILE, &_usual); }
+
+private:
+    rlimit _usual{};
+};
+
+// While it lasts, no file grows past the size.
+class SmallFiles {
+public:
+    explicit SmallFiles(rlim_t size) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_usual);
+        const rlimit small{size, _usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    SmallFiles(const SmallFiles&) = delete;
+    SmallFiles& operator=(const SmallFiles&) = delete;
+    ~SmallFiles() {
+        setrlimit(RLIMIT_FSIZE, &_usual);
+        std::signal(SIGXFSZ, _handler);
+    }
+
+private:
+    rlimit _usual{};
+    void (*_handler)(int);
+};
 
 struct Chronicle {
     int Year = 0;
@@ -123,14 +163,25 @@ TEST_F(SaveStore, DoesNotReviveADeletedLife) {
 }
 
 TEST_F(SaveStore, SurvivesAFailureAtEachStepOfAWrite) {
-    for (const char* prefix : {"_New_", "_Backup_", ""}) {
-        Save(1);
-        const fs::path obstacle = File(prefix).string() + ".tmp";
-        fs::create_directory(obstacle);
-        Save(2);
-        fs::remove(obstacle);
-        EXPECT_EQ(app.TakeErrors().size(), 1U) << prefix;
-        EXPECT_EQ(Continue(), 1) << prefix;
+    // The new version goes to "_New_", the old one to "_Backup_", and the new one again to the main file,
+    // which also holds its folder open, to sync it. The old version is the longer.
+    struct Failure {
+        const char* step;
+        int descriptors;
+        rlim_t fileSize;
+    };
+    for (const Failure failure :
+         {Failure{"_New_", 0, RLIM_INFINITY}, Failure{"_Backup_", 2, 500}, Failure{"", 1, RLIM_INFINITY}}) {
+        SCOPED_TRACE(failure.step);
+        fs::remove_all(store.GetDirectory());
+        store.Serialize("Life", Chronicle{1, std::string(1000, 'x')});
+        {
+            const FewDescriptors few(failure.descriptors);
+            const SmallFiles small(failure.fileSize);
+            store.Serialize("Life", Chronicle{2});
+        }
+        EXPECT_EQ(app.TakeErrors().size(), 1U);
+        EXPECT_EQ(Continue(), 1);
     }
 }
 

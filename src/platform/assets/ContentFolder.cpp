@@ -9,16 +9,24 @@
 #include <stdexcept>
 
 namespace Qingya {
+namespace {
+
+// A packager may link shared files into place.
+std::string ReadContent(const std::filesystem::path& file) {
+    return ReadFile(file, DefaultReadLimit, Links::Followed);
+}
+
+} // namespace
 
 ContentFolder::ContentFolder(std::filesystem::path root) : _root(std::move(root)) {
-    const std::string json = ReadFile(_root / Catalog::FileName);
+    const std::string json = ReadContent(_root / Catalog::FileName);
     _catalog = Catalog::Parse(json);
     _version = ContentHash(json);
 }
 
 void ContentFolder::Verify() const {
     for (const auto& location : _catalog.Locations()) {
-        if (!location.File.empty() && ContentHash(ReadFile(PathOf(location))) != location.Hash) {
+        if (!location.File.empty() && ContentHash(ReadContent(PathOf(location))) != location.Hash) {
             throw std::runtime_error("The file of '" + location.Key + "' does not have its hash.");
         }
     }
@@ -41,19 +49,19 @@ std::shared_ptr<Asset> ContentFolder::Read(const AssetLocation& location) {
     const std::string name = file.stem();
     switch (location.Type) {
     case AssetType::Text:
-        return std::make_shared<TextAsset>(name, ReadFile(file));
+        return std::make_shared<TextAsset>(name, ReadContent(file));
     case AssetType::Sprite:
         if (!std::filesystem::is_regular_file(file)) {
             throw std::runtime_error("Its file is missing.");
         }
         return std::make_shared<Sprite>(name, Vec2{location.Extent[0], location.Extent[1]}, location.Border,
-                                        [file] { return ReadFile(file); });
+                                        [file] { return ReadContent(file); });
     case AssetType::Atlas:
         return ReadAtlas(location);
     case AssetType::Audio:
-        return AudioClip::FromEncoded(name, ReadFile(file));
+        return AudioClip::FromEncoded(name, ReadContent(file));
     case AssetType::Skeleton:
-        return SkeletonData::Parse(location.Key, ReadFile(file), [this](const std::string& key) {
+        return SkeletonData::Parse(location.Key, ReadContent(file), [this](const std::string& key) {
             const AssetLocation* part = _catalog.Find(key);
             return part && part->Type == AssetType::Sprite ? std::static_pointer_cast<Sprite>(Load(key))
                                                            : nullptr;

@@ -218,8 +218,10 @@ void ContentUpdate::InstallIfComplete() {
         if (!location.File.empty()) {
             const auto known = onDevice.find(location.Hash);
             CreatePrivateFolder((draft / location.File).parent_path());
+            // What is already on the device may be a file of the shipped content, and linked there.
             WriteFile(draft / location.File,
-                      ReadFile(known != onDevice.end() ? known->second : DownloadedFile(location)));
+                      ReadFile(known != onDevice.end() ? known->second : DownloadedFile(location),
+                               DefaultReadLimit, Links::Followed));
         }
     }
     WriteFile(draft / Catalog::FileName, _pending->Json);

@@ -5,14 +5,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <system_error>
 
 namespace Qingya {
 namespace {
 
-[[noreturn]] void ThrowFileError(const std::filesystem::path& file) {
-    const int error = errno;
+[[noreturn]] void ThrowFileError(const std::filesystem::path& file, int error = errno) {
     throw std::system_error(error, std::generic_category(), file.string());
+}
+
+[[noreturn]] void ThrowWrongKind(const std::filesystem::path& file, std::errc error, const char* what) {
+    throw std::system_error(std::make_error_code(error), file.string() + " " + what);
 }
 
 } // namespace
@@ -22,6 +28,20 @@ OpenFile::OpenFile(std::filesystem::path file, int flags)
     if (_descriptor < 0) {
         ThrowFileError(_file);
     }
+}
+
+OpenFile::OpenFile(const std::filesystem::path& pattern, Unique) {
+    std::string name = pattern.string();
+    // It makes the file with O_EXCL and for its owner only, and tries other names while one is taken.
+    _descriptor = mkostemps(name.data(), 4, O_CLOEXEC);
+    if (_descriptor < 0) {
+        ThrowFileError(pattern);
+    }
+    _file = std::move(name);
+}
+
+OpenFile OpenFile::CreateBeside(const std::filesystem::path& file) {
+    return {file.string() + ".XXXXXX.tmp", Unique{}};
 }
 
 OpenFile::~OpenFile() {
@@ -38,15 +58,26 @@ void OpenFile::Write(std::string_view bytes) const {
     }
 }
 
-std::string ReadFile(const std::filesystem::path& file) {
-    const OpenFile input(file, O_RDONLY);
+std::string ReadFile(const std::filesystem::path& file, std::size_t limit, Links links) {
+    // Without O_NONBLOCK, opening a pipe waits for a writer that may never come.
+    const OpenFile input(file, O_RDONLY | O_NONBLOCK | (links == Links::Refused ? O_NOFOLLOW : 0));
+    struct stat status {};
+    if (fstat(input.Descriptor(), &status) != 0) {
+        ThrowFileError(file);
+    }
+    if (S_ISDIR(status.st_mode)) {
+        ThrowWrongKind(file, std::errc::is_a_directory, "is a folder");
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ThrowWrongKind(file, std::errc::no_such_device_or_address, "is a pipe or a device");
+    }
+    const auto tooLong = [&] { ThrowWrongKind(file, std::errc::file_too_large, "is too long to be read"); };
+    if (static_cast<std::uintmax_t>(status.st_size) > limit) {
+        tooLong();
+    }
     // Straight into a string of the size that the file gives, which is grown only if the file turns out
     // longer, as those of /proc do, whose size is 0.
-    struct stat status {};
-    std::string bytes(fstat(input.Descriptor(), &status) == 0 && status.st_size > 0
-                          ? static_cast<std::size_t>(status.st_size)
-                          : 0,
-                      '\0');
+    std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t filled = 0;
     char block[1 << 16];
     for (;;) {
@@ -64,12 +95,21 @@ std::string ReadFile(const std::filesystem::path& file) {
             continue;
         }
         if (isFull) {
+            if (filled + static_cast<std::size_t>(count) > limit) {
+                tooLong();
+            }
             bytes.append(block, static_cast<std::size_t>(count));
         }
         filled += static_cast<std::size_t>(count);
     }
     bytes.resize(filled);
     return bytes;
+}
+
+bool IsWrongKindOfFile(const std::error_code& code) {
+    // O_NOFOLLOW gives ELOOP for a link.
+    return code == std::errc::too_many_symbolic_link_levels || code == std::errc::is_a_directory ||
+           code == std::errc::no_such_device_or_address || code == std::errc::file_too_large;
 }
 
 void WriteFile(const std::filesystem::path& file, std::string_view bytes, Flush flush) {
@@ -81,13 +121,32 @@ void WriteFile(const std::filesystem::path& file, std::string_view bytes, Flush 
 }
 
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, Flush flush) {
-    const std::filesystem::path temporary = file.string() + ".tmp";
+    // The folder is synced after the rename, so that the rename survives a power cut. It is opened first,
+    // so that failing to open it fails the write with the old file still in place.
+    std::optional<OpenFile> folder;
+    if (flush == Flush::ToDisk) {
+        folder.emplace(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+    }
+    std::filesystem::path temporary;
     try {
-        WriteFile(temporary, bytes, flush);
+        {
+            const OpenFile output = OpenFile::CreateBeside(file);
+            temporary = output.Path();
+            output.Write(bytes);
+            if (flush == Flush::ToDisk && fsync(output.Descriptor()) != 0) {
+                ThrowFileError(temporary);
+            }
+        }
         std::filesystem::rename(temporary, file);
     } catch (...) {
-        unlink(temporary.c_str());
+        if (!temporary.empty()) {
+            unlink(temporary.c_str());
+        }
         throw;
+    }
+    // A file system that cannot sync a folder says EINVAL, and has nothing more to offer.
+    if (folder && fsync(folder->Descriptor()) != 0 && errno != EINVAL) {
+        ThrowFileError(folder->Path());
     }
 }
 
