@@ -7,6 +7,9 @@
 namespace Qingya {
 namespace {
 
+// Far more than a player's settings take.
+constexpr std::size_t MaxFileBytes = std::size_t{4} << 20;
+
 // One map a type, so that a float of 1 does not come back as an int.
 struct StoredPreferences {
     OrderedMap<std::string, int> ints;
@@ -90,7 +93,7 @@ void Preferences::Set(std::string_view key, Value value) {
 
 void Preferences::Read() {
     if (std::filesystem::exists(_file)) {
-        const auto stored = FromJsonText<StoredPreferences>(ReadFile(_file));
+        const auto stored = FromJsonText<StoredPreferences>(ReadFile(_file, MaxFileBytes));
         _values.insert(stored.ints.begin(), stored.ints.end());
         _values.insert(stored.floats.begin(), stored.floats.end());
         _values.insert(stored.strings.begin(), stored.strings.end());

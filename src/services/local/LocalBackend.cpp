@@ -16,12 +16,13 @@ struct LocalAccount {
     QINGYA_FIELDS(createAtUnixTime, codeUsed)
 
     static std::filesystem::path File() { return App().Settings().DataFolder / "local-cloud.json"; }
+    static constexpr std::size_t MaxFileBytes = std::size_t{1} << 20;
 
     // A file that is damaged or cannot be written never keeps the player from playing.
     static LocalAccount Open() {
         try {
             if (exists(File())) {
-                return FromJsonText<LocalAccount>(ReadFile(File()));
+                return FromJsonText<LocalAccount>(ReadFile(File(), MaxFileBytes));
             }
         } catch (const std::exception& failure) {
             Log::Warning("The local account starts afresh: {}", failure.what());

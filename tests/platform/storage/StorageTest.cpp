@@ -4,6 +4,10 @@
 #include "platform/storage/Preferences.h"
 #include "support/platform/TestApplication.h"
 
+#include <sys/stat.h>
+
+#include <map>
+
 namespace Qingya::Testing {
 namespace {
 
@@ -65,6 +69,27 @@ TEST(Preferences, EachDamagedFileIsSetAside) {
     EXPECT_EQ(Prefs().GetInt("a"), 2);
     EXPECT_EQ(ReadFile(file + ".damaged1"), R"({"ints":{"a":)");
     EXPECT_EQ(ReadFile(file + ".damaged2"), R"({"ints":{"a":"one"}})");
+}
+
+TEST(Preferences, WhatIsNoFileIsSetAsideAndNeverWaitedOn) {
+    TestApplication app;
+    const fs::path file = app.DataFolder() / "preferences.json";
+    const std::map<std::string, Action<>> plants{
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); }},
+        {"a link to endless bytes", [&] { fs::create_symlink("/dev/zero", file); }},
+    };
+    for (const auto& [kind, plant] : plants) {
+        SCOPED_TRACE(kind);
+        Prefs().SetInt("a", 1);
+        app.Restart();
+        fs::remove(file);
+        plant();
+        app.Restart();
+        EXPECT_FALSE(Prefs().HasKey("a"));
+        EXPECT_THAT(app.TakeWarnings(), SizeIs(1));
+    }
+    EXPECT_TRUE(fs::is_symlink(file.string() + ".damaged1"));
+    EXPECT_TRUE(fs::is_fifo(file.string() + ".damaged2"));
 }
 
 TEST(Preferences, AFailedSaveIsTriedAgain) {
