@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -82,14 +83,24 @@ TEST_F(NothingLost, WithAFullDiskTheGamePlaysOnAndTheEarlierSaveStays) {
     EXPECT_THAT(session.Result().Errors, testing::IsEmpty());
 }
 
-enum class Damage { Cut, Garbled, Removed };
-constexpr std::array DamageNames{"Cut", "Garbled", "Removed"};
+// The last three are what another program may leave at a file's name.
+enum class Damage { Cut, Garbled, Removed, Folder, Pipe, EndlessLink };
+constexpr std::array DamageNames{"Cut", "Garbled", "Removed", "Folder", "Pipe", "EndlessLink"};
 
 class NothingLostToDamage : public NothingLost, public testing::WithParamInterface<Damage> {
 protected:
     void Inflict(const fs::path& file, std::string bytes) const {
         if (GetParam() == Damage::Removed) {
             fs::remove(file);
+        } else if (GetParam() == Damage::Folder) {
+            fs::remove(file);
+            fs::create_directories(file / "kept");
+        } else if (GetParam() == Damage::Pipe) {
+            fs::remove(file);
+            ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0);
+        } else if (GetParam() == Damage::EndlessLink) {
+            fs::remove(file);
+            fs::create_symlink("/dev/zero", file);
         } else if (GetParam() == Damage::Cut) {
             WriteFile(file, bytes.substr(0, bytes.size() / 2));
         } else {
@@ -100,11 +111,13 @@ protected:
         }
     }
 
+    // Whatever stands in the data folder goes, what the damage put there and set aside included.
     void Restore(const std::map<fs::path, std::string>& files) const {
-        for (const auto& [file, bytes] : ReadDataFolder()) {
-            fs::remove(file);
+        for (const auto& entry : fs::directory_iterator(session.DataFolder())) {
+            fs::remove_all(entry);
         }
         for (const auto& [file, bytes] : files) {
+            CreatePrivateFolder(file.parent_path());
             WriteFile(file, bytes);
         }
     }
@@ -138,7 +151,8 @@ TEST_P(NothingLostToDamage, TheGameStartsWhicheverFileIsHitAndBackupsComeBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, NothingLostToDamage,
-                         testing::Values(Damage::Cut, Damage::Garbled, Damage::Removed),
+                         testing::Values(Damage::Cut, Damage::Garbled, Damage::Removed, Damage::Folder,
+                                         Damage::Pipe, Damage::EndlessLink),
                          [](const auto& test) { return DamageNames.at(test.index); });
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -134,12 +135,12 @@ TEST_F(SaveStore, FallsBackToBackupWhenMainIsCut) {
 TEST_F(SaveStore, DeletesOnlyWhatItReadAndFoundDamaged) {
     Save(1);
     Save(2);
-    const fs::path aside = app.DataFolder() / "Aside";
-    fs::rename(File(), aside);
-    fs::create_symlink("/proc/self/mem", File()); // It opens, and then every read fails.
-    EXPECT_EQ(Continue(), 1);
-    EXPECT_TRUE(fs::is_symlink(File()));
-    fs::rename(aside, File());
+    {
+        // Then no file opens, whatever it holds.
+        const FewDescriptors none(0);
+        EXPECT_EQ(Continue(), 0);
+    }
+    EXPECT_THAT(Files(), ElementsAre("Life", "_Backup_Life", "_New_Life"));
     EXPECT_EQ(store.Deserialize<FussyYear>("Life").value_or(FussyYear{}).Year, 1);
     EXPECT_EQ(Continue(), 2);
 
@@ -147,7 +148,62 @@ TEST_F(SaveStore, DeletesOnlyWhatItReadAndFoundDamaged) {
     WriteFile(File("_Backup_"), UniversalSaveManager::Encode(Json::array()));
     EXPECT_EQ(Continue(), 0);
     EXPECT_THAT(Files(), ElementsAre("_New_Life"));
-    EXPECT_EQ(app.TakeErrors().size(), 4U);
+    EXPECT_EQ(app.TakeErrors().size(), 5U);
+}
+
+TEST_F(SaveStore, TakesWhatIsNoSaveAtARecordsNameForDamage) {
+    const fs::path outside = app.DataFolder() / "Outside";
+    WriteFile(outside, UniversalSaveManager::Encode(ToJson(Chronicle{9})));
+    // Each of these once kept the record from being offered or saved again, hung the read, or grew it
+    // without end.
+    const std::map<std::string, Action<const fs::path&>> plants{
+        {"a link to a save", [&](const fs::path& file) { fs::create_symlink(outside, file); }},
+        {"a link to endless bytes", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a pipe", [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), S_IRUSR | S_IWUSR), 0); }},
+        {"a folder", [](const fs::path& file) { fs::create_directories(file / "kept"); }},
+        {"a file too long", [](const fs::path& file) { WriteFile(file, std::string(17 << 20, 'x')); }},
+    };
+    for (const auto& [kind, plant] : plants) {
+        SCOPED_TRACE(kind);
+        fs::remove_all(store.GetDirectory());
+        Save(1);
+        Save(2);
+        fs::remove(File());
+        plant(File());
+        EXPECT_EQ(Continue(), 1);
+        EXPECT_EQ(ReadFile(File()), ReadFile(File("_Backup_")));
+        EXPECT_EQ(app.TakeErrors().size(), 1U);
+        EXPECT_EQ(fs::is_directory(File().string() + ".damaged1/kept"), kind == "a folder");
+        Save(3);
+        EXPECT_EQ(Continue(), 3);
+    }
+    EXPECT_EQ(UniversalSaveManager::Decode(ReadFile(outside))["Year"], 9);
+}
+
+TEST_F(SaveStore, WritesThroughNothingThatStandsAtItsNames) {
+    const fs::path outside = app.DataFolder() / "Outside";
+    WriteFile(outside, "not a save");
+    // At the three names, and at those that their temporaries once had.
+    for (const std::string name :
+         {"_New_Life", "_Backup_Life", "Life", "_New_Life.tmp", "_Backup_Life.tmp", "Life.tmp"}) {
+        for (const bool isFolder : {false, true}) {
+            SCOPED_TRACE(name + (isFolder ? " as a folder" : " as a link"));
+            fs::remove_all(store.GetDirectory());
+            Save(1);
+            Save(1);
+            const fs::path planted = store.GetDirectory() / name;
+            fs::remove(planted);
+            if (isFolder) {
+                fs::create_directories(planted / "kept");
+            } else {
+                fs::create_symlink(outside, planted);
+            }
+            Save(2);
+            EXPECT_EQ(Continue(), 2);
+            EXPECT_EQ(ReadFile(File()), ReadFile(File("_New_")));
+        }
+    }
+    EXPECT_EQ(ReadFile(outside), "not a save");
 }
 
 TEST_F(SaveStore, DoesNotReviveADeletedLife) {

@@ -11,9 +11,43 @@
 namespace Qingya::Velk {
 namespace {
 
+// A life's record takes some hundreds of KiB; a file many times that size is none of ours.
+constexpr std::size_t MaxFileBytes = std::size_t{16} << 20;
+
+// What stands at the name itself, whether or not it is a link.
+std::filesystem::file_status StandingAt(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::symlink_status(file, ignored);
+}
+
 bool IsSaveFile(const std::filesystem::path& file) {
     std::error_code ignored;
-    return std::filesystem::is_regular_file(file, ignored);
+    return std::filesystem::is_regular_file(StandingAt(file)) &&
+           std::filesystem::file_size(file, ignored) <= MaxFileBytes;
+}
+
+// A folder can neither be renamed over nor removed with what it holds, so it moves to a name of its own.
+void ClearFolderAt(const std::filesystem::path& file) {
+    if (!std::filesystem::is_directory(StandingAt(file))) {
+        return;
+    }
+    std::filesystem::path aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(StandingAt(aside)); ++number) {
+        aside = fmt::format("{}.damaged{}", file.string(), number);
+    }
+    Log::Warning("A folder stood where a save belongs and is now {}", aside.string());
+    std::filesystem::rename(file, aside);
+}
+
+// Whatever stands there: a link goes, not what it names.
+void Discard(const std::filesystem::path& file) {
+    ClearFolderAt(file);
+    std::filesystem::remove(file);
+}
+
+void ReplaceSaveFile(const std::filesystem::path& file, std::string_view bytes, Flush flush) {
+    ClearFolderAt(file);
+    ReplaceFile(file, bytes, flush);
 }
 
 } // namespace
@@ -36,7 +70,8 @@ void UniversalSaveManager::Delete(const std::string& filename) {
 
 bool UniversalSaveManager::FileExists(const std::string& filename) {
     bool exists = false;
-    Log::Guarded([&] { exists = IsSaveFile(GetFullPath(filename)); });
+    // A damaged one counts, whatever stands in its place, so that the read can offer its backup.
+    Log::Guarded([&] { exists = std::filesystem::exists(StandingAt(GetFullPath(filename))); });
     return exists;
 }
 
@@ -60,15 +95,17 @@ void UniversalSaveManager::Write(const std::string& filename, const Json& data) 
         const std::string bytes = Encode(data);
         // Only the main file waits for the disk: until it is renamed the old one stands, and after
         // that the new one does, whatever became of the companions.
-        ReplaceFile(GetFullPath(GetNewFilename(filename)), bytes, Flush::No);
+        ReplaceSaveFile(GetFullPath(GetNewFilename(filename)), bytes, Flush::No);
         const std::filesystem::path backup = GetFullPath(GetBackupFilename(filename));
         if (IsSaveFile(main)) {
-            ReplaceFile(backup, ReadFile(main), Flush::No);
-        } else if (IsSaveFile(backup)) {
-            // It is the backup of a deleted record, which must never stand in for this one.
-            ReplaceFile(backup, bytes, Flush::No);
+            ReplaceSaveFile(backup, ReadFile(main, MaxFileBytes), Flush::No);
+        } else if (!std::filesystem::exists(StandingAt(main)) &&
+                   std::filesystem::exists(StandingAt(backup))) {
+            // It is the backup of a deleted record, which must never stand in for this one. That of a
+            // damaged one stays: it is the life.
+            ReplaceSaveFile(backup, bytes, Flush::No);
         }
-        ReplaceFile(main, bytes, Flush::ToDisk);
+        ReplaceSaveFile(main, bytes, Flush::ToDisk);
     });
 }
 
@@ -82,14 +119,14 @@ void UniversalSaveManager::Read(const std::string& filename, const RecordReader&
         const std::filesystem::path backup = GetFullPath(GetBackupFilename(filename));
         const Outcome fromBackup = LoadData(backup, take);
         if (fromBackup == Outcome::Damaged) {
-            std::filesystem::remove(backup);
+            Discard(backup);
         }
         // Callers ask FileExists first, so a damaged main file keeps its place until the backup can
         // take it. An absent one stays absent: that record was deleted on purpose.
         if (fromMain == Outcome::Damaged && fromBackup == Outcome::Taken) {
-            ReplaceFile(main, ReadFile(backup));
+            ReplaceSaveFile(main, ReadFile(backup, MaxFileBytes), Flush::ToDisk);
         } else if (fromMain == Outcome::Damaged && fromBackup != Outcome::Unreadable) {
-            std::filesystem::remove(main);
+            Discard(main);
         }
     });
 }
@@ -98,13 +135,14 @@ UniversalSaveManager::Outcome UniversalSaveManager::LoadData(const std::filesyst
                                                              const RecordReader& take) {
     std::string bytes;
     try {
-        bytes = ReadFile(file);
+        bytes = ReadFile(file, MaxFileBytes);
     } catch (const std::system_error& failure) {
         if (failure.code() == std::errc::no_such_file_or_directory) {
             return Outcome::Absent;
         }
         Log::Exception(failure);
-        return Outcome::Unreadable;
+        // A link, a folder, a pipe, a device or a file of that size holds no save of ours.
+        return IsWrongKindOfFile(failure.code()) ? Outcome::Damaged : Outcome::Unreadable;
     }
     if (bytes.empty()) {
         return Outcome::Damaged;

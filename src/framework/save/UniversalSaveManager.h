@@ -13,7 +13,8 @@ namespace Qingya::Velk {
 //
 // However a write is interrupted, the next read gives the old or the new version. A failed write is
 // logged and swallowed. A read falls back to the backup, and deletes only a file that it could read
-// and found damaged.
+// and found damaged, or what is no file at all: a link (never what it names), a pipe, a device. A
+// folder at a file's name is set aside.
 class UniversalSaveManager final : public IGameSave, public Tracked {
 public:
     UniversalSaveManager();
