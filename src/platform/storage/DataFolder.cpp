@@ -28,9 +28,15 @@ DataFolder::DataFolder(std::filesystem::path path) : _path(std::move(path)) {
         if (access(_path.c_str(), R_OK | W_OK | X_OK) != 0) {
             throw std::system_error(errno, std::generic_category());
         }
-        _lock.emplace(_path / "lock", O_RDWR | O_CREAT);
     } catch (const std::system_error& failure) {
         throw DataFolderError("无法写入存档目录 " + _path.string() + "：" + failure.code().message());
+    }
+    // Not through a link, which would make the file it names; and not waiting on a pipe.
+    const std::filesystem::path lock = _path / "lock";
+    try {
+        _lock.emplace(lock, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK);
+    } catch (const std::system_error& failure) {
+        throw DataFolderError("无法打开存档目录的锁文件 " + lock.string() + "：" + failure.code().message());
     }
     // A file system without locks or permissions refuses these two, and the game is still playable there.
     if (flock(_lock->Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

@@ -36,6 +36,19 @@ TEST(DataFolder, SaysWhichFolderCannotBeWritten) {
     EXPECT_THAT([&] { DataFolder folder(path); }, ThrowsMessage<DataFolderError>(HasSubstr(path.string())));
 }
 
+TEST(DataFolder, NamesTheLockFileThatIsInTheWay) {
+    const TemporaryFolder home;
+    const fs::path path = home.Path() / "qingya";
+    const fs::path lock = path / "lock";
+    fs::create_directories(lock / "kept");
+    EXPECT_THAT([&] { DataFolder folder(path); }, ThrowsMessage<DataFolderError>(HasSubstr(lock.string())));
+    // Opened through a link, it would make the file that the link names.
+    fs::remove_all(lock);
+    fs::create_symlink(home.Path() / "elsewhere", lock);
+    EXPECT_THAT([&] { DataFolder folder(path); }, ThrowsMessage<DataFolderError>(HasSubstr(lock.string())));
+    EXPECT_FALSE(fs::exists(home.Path() / "elsewhere"));
+}
+
 TEST(Preferences, KeepTheirValuesAndTypesAcrossARestart) {
     TestApplication app;
     Prefs().SetInt("count", 1);
@@ -111,6 +124,23 @@ TEST(LogFile, KeepsTheNewestLinesWithinItsLimit) {
     }
     EXPECT_EQ(ReadFile(folder.Path() / "log.old"), "three\nfour\n");
     EXPECT_EQ(ReadFile(folder.Path() / "log"), "a line that\n");
+}
+
+TEST(LogFile, WritesThroughNoLinkAndWaitsOnNoPipe) {
+    const TemporaryFolder folder;
+    const fs::path outside = folder.Path() / "outside";
+    const fs::path log = folder.Path() / "log";
+    WriteFile(outside, "not a log\n");
+    fs::create_symlink(outside, log);
+    LogFile(log).WriteLine("one");
+    EXPECT_EQ(ReadFile(log), "one\n");
+    EXPECT_EQ(ReadFile(outside), "not a log\n");
+
+    fs::remove(log);
+    ASSERT_EQ(mkfifo(log.c_str(), S_IRUSR | S_IWUSR), 0);
+    LogFile(log).WriteLine("two");
+    EXPECT_EQ(ReadFile(log), "two\n");
+    EXPECT_TRUE(fs::is_fifo(log.string() + ".old"));
 }
 
 TEST(LogFile, ReceivesTheApplicationsLog) {
