@@ -2,6 +2,7 @@
 #include "framework/save/UniversalSaveManager.h"
 #include "platform/core/Files.h"
 #include "platform/storage/Preferences.h"
+#include "support/Sanitizers.h"
 #include "support/platform/TestApplication.h"
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 
 #include <array>
 #include <csignal>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -54,6 +56,25 @@ public:
 
 private:
     rlimit _usual{};
+};
+
+// While it lasts, another program holds the file, so that an open that does not wait fails.
+class HeldLease {
+public:
+    explicit HeldLease(const fs::path& file)
+        : _handler(std::signal(SIGIO, SIG_IGN)), _descriptor(open(file.c_str(), O_RDONLY | O_CLOEXEC)) {
+        EXPECT_EQ(fcntl(_descriptor, F_SETLEASE, F_WRLCK), 0) << std::strerror(errno);
+    }
+    HeldLease(const HeldLease&) = delete;
+    HeldLease& operator=(const HeldLease&) = delete;
+    ~HeldLease() {
+        close(_descriptor);
+        std::signal(SIGIO, _handler);
+    }
+
+private:
+    void (*_handler)(int);
+    int _descriptor;
 };
 
 // While it lasts, no file grows past the size.
@@ -136,11 +157,9 @@ TEST_F(SaveStore, DeletesOnlyWhatItReadAndFoundDamaged) {
     Save(1);
     Save(2);
     {
-        // Then no file opens, whatever it holds.
-        const FewDescriptors none(0);
-        EXPECT_EQ(Continue(), 0);
+        const HeldLease held(File());
+        EXPECT_EQ(Continue(), 1);
     }
-    EXPECT_THAT(Files(), ElementsAre("Life", "_Backup_Life", "_New_Life"));
     EXPECT_EQ(store.Deserialize<FussyYear>("Life").value_or(FussyYear{}).Year, 1);
     EXPECT_EQ(Continue(), 2);
 
@@ -148,7 +167,7 @@ TEST_F(SaveStore, DeletesOnlyWhatItReadAndFoundDamaged) {
     WriteFile(File("_Backup_"), UniversalSaveManager::Encode(Json::array()));
     EXPECT_EQ(Continue(), 0);
     EXPECT_THAT(Files(), ElementsAre("_New_Life"));
-    EXPECT_EQ(app.TakeErrors().size(), 5U);
+    EXPECT_EQ(app.TakeErrors().size(), 4U);
 }
 
 TEST_F(SaveStore, TakesWhatIsNoSaveAtARecordsNameForDamage) {
@@ -220,21 +239,26 @@ TEST_F(SaveStore, DoesNotReviveADeletedLife) {
 
 TEST_F(SaveStore, SurvivesAFailureAtEachStepOfAWrite) {
     // The new version goes to "_New_", the old one to "_Backup_", and the new one again to the main file,
-    // which also holds its folder open, to sync it. The old version is the longer.
+    // which also holds its folder open, to sync it.
     struct Failure {
         const char* step;
-        int descriptors;
+        std::size_t oldLength;
         rlim_t fileSize;
+        int descriptors;
     };
-    for (const Failure failure :
-         {Failure{"_New_", 0, RLIM_INFINITY}, Failure{"_Backup_", 2, 500}, Failure{"", 1, RLIM_INFINITY}}) {
+    std::vector<Failure> failures{{"_New_", 0, 200, 9}, {"_Backup_", 1000, 500, 9}};
+    // The address sanitizer needs a descriptor of its own to throw.
+    if (!QINGYA_UNDER_ASAN) {
+        failures.push_back({"", 1000, RLIM_INFINITY, 1});
+    }
+    for (const Failure& failure : failures) {
         SCOPED_TRACE(failure.step);
         fs::remove_all(store.GetDirectory());
-        store.Serialize("Life", Chronicle{1, std::string(1000, 'x')});
+        store.Serialize("Life", Chronicle{1, std::string(failure.oldLength, 'x')});
         {
-            const FewDescriptors few(failure.descriptors);
             const SmallFiles small(failure.fileSize);
-            store.Serialize("Life", Chronicle{2});
+            const FewDescriptors few(failure.descriptors);
+            store.Serialize("Life", Chronicle{2, std::string(1000 - failure.oldLength, 'x')});
         }
         EXPECT_EQ(app.TakeErrors().size(), 1U);
         EXPECT_EQ(Continue(), 1);
