@@ -27,6 +27,7 @@ protected:
     static constexpr int TwoBlowSkill = 605;
     static constexpr int UnanimatedSkill = 101;
     static constexpr int Dizzy = 1;
+    static constexpr int Spirit = 1001;
 
     static CombatViewController& Screen() {
         return *UI().GetSingletonView<CombatView>()->ViewObject()->Get<CombatViewController>();
@@ -189,7 +190,6 @@ TEST_F(CombatScreen, BlowsLandWithTheAnimationsHitsAndTheRestAtItsEnd) {
 // Each caster's number, a moment after it was shot, lies over a fighter of the side that it is for, and
 // clear of every other caster's.
 TEST_F(CombatScreen, EveryNumberShowsOverTheFightersItIsForAndClearOfTheOthers) {
-    constexpr int Spirit = 1001;
     struct Shape {
         const char* name;
         std::vector<int> partnerPositions;
@@ -224,7 +224,7 @@ TEST_F(CombatScreen, EveryNumberShowsOverTheFightersItIsForAndClearOfTheOthers) 
 }
 
 TEST_F(CombatScreen, ALongNumberOverAnOuterSlotStaysOnTheScreen) {
-    Stage();
+    Stage({}, {Spirit, 0, Spirit}, FighterType::Common);
     for (const int caster : {0, 0, 2, 2, 2}) {
         Screen().CombatEffectController->PlayHitDamageFxShootText(Party, caster, 1'234'567, true);
     }
