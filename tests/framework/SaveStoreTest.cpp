@@ -34,6 +34,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 struct Chronicle {
     int Year = 0;
@@ -104,10 +105,32 @@ TEST_F(SaveStore, DeletesOnlyWhatItReadAndFoundDamaged) {
     EXPECT_EQ(Continue(), 2);
 
     WriteFile(File(), "garbled");
-    WriteFile(File("_Backup_"), UniversalSaveManager::Encode(Json::array()));
+    WriteFile(File("_Backup_"), "garbled too");
     EXPECT_EQ(Continue(), 0);
     EXPECT_THAT(Files(), ElementsAre("_New_Life"));
     EXPECT_EQ(app.TakeErrors().size(), 4U);
+}
+
+TEST_F(SaveStore, KeepsARecordOfAnotherShapeAndItsBackup) {
+    Save(1);
+    Save(2);
+    const std::string backup = ReadFile(File("_Backup_"));
+    // Both whole, neither of the type asked for: as after an update that changed a field's type.
+    const std::string textYear = UniversalSaveManager::Encode(Json{{"Year", "two"}});
+    const std::string list = UniversalSaveManager::Encode(Json::array({1}));
+    WriteFile(File(), textYear);
+    WriteFile(File("_Backup_"), list);
+    EXPECT_EQ(Continue(), 0);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("Life holds"), HasSubstr("_Backup_Life holds")));
+    EXPECT_EQ(ReadFile(File()), textYear);
+    EXPECT_EQ(ReadFile(File("_Backup_")), list);
+
+    // One that reads takes its place in the game, and the other stays as it is.
+    WriteFile(File("_Backup_"), backup);
+    EXPECT_EQ(Continue(), 1);
+    EXPECT_EQ(app.TakeErrors().size(), 1U);
+    EXPECT_EQ(ReadFile(File()), textYear);
+    EXPECT_THAT(Files(), ElementsAre("Life", "_Backup_Life", "_New_Life"));
 }
 
 TEST_F(SaveStore, DoesNotReviveADeletedLife) {

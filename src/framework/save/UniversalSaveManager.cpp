@@ -109,19 +109,27 @@ UniversalSaveManager::Outcome UniversalSaveManager::LoadData(const std::filesyst
     if (bytes.empty()) {
         return Outcome::Damaged;
     }
+    Json record;
     try {
-        const Json record = Decode(bytes);
-        if (record.is_null()) {
-            return Outcome::Damaged;
-        }
-        take(record);
-        return Outcome::Taken;
+        record = Decode(bytes);
     } catch (const std::runtime_error& failure) {
         Log::Exception(failure);
         return Outcome::Damaged;
     } catch (const std::exception& failure) {
         // The fault is not in the bytes, so the file stays; the backup is still worth trying.
         Log::Exception(failure);
+        return Outcome::Unreadable;
+    }
+    if (record.is_null()) {
+        return Outcome::Damaged;
+    }
+    try {
+        take(record);
+        return Outcome::Taken;
+    } catch (const std::exception& failure) {
+        // Whole, but not of the shape asked for, as when a field changed its type: another build may
+        // still read it, so it stays.
+        Log::Error("{} holds a record of another shape: {}", file.filename().string(), failure.what());
         return Outcome::Unreadable;
     }
 }

@@ -13,7 +13,7 @@ namespace Qingya::Velk {
 //
 // However a write is interrupted, the next read gives the old or the new version. A failed write is
 // logged and swallowed. A read falls back to the backup, and deletes only a file that it could read
-// and found damaged.
+// and found damaged; a record that reads but is not of the type asked for is left alone.
 class UniversalSaveManager final : public IGameSave, public Tracked {
 public:
     UniversalSaveManager();
