@@ -15,6 +15,7 @@
 #include "game/resources/ResModel.h"
 #include "game/roles/Events.h"
 #include "game/roles/MainCharacterModel.h"
+#include "game/storage/GameStorageSystem.h"
 #include "game/world/Commands.h"
 #include "game/world/Events.h"
 #include "game/world/WorldModel.h"
@@ -67,6 +68,16 @@ void AskToGiveUp() {
                                   .OnLeftBtn = Action<>()});
 }
 
+std::string SaveFailureText(const SaveNotice& notice) {
+    const char* cause = notice.Cause == Velk::SaveResult::DiskFull            ? "磁盘已满"
+                        : notice.Cause == Velk::SaveResult::FolderNotWritable ? "存档文件夹无法写入"
+                                                                              : "存档出了差错";
+    const std::string kept = notice.KeptYear ? fmt::format("存档里稳妥保存的是{}，此后的进度暂存于内存。",
+                                                           YearText(*notice.KeptYear))
+                                             : std::string("存档里还没有稳妥保存此生的任何一年。");
+    return fmt::format("<size=48>{}，未能存档。\n{}\n游戏照常进行，下次存档时会再试。</size>", cause, kept);
+}
+
 void ShowBadge(RedDotUI& badge, const char* path) {
     badge.Path = path;
     badge.init();
@@ -104,6 +115,13 @@ void MainView::ListenToYear() {
         UI().OpenView<EndPlotView>();
     });
     Listen<ExitMainViewEvent>([this] { Close(); });
+
+    // Told at once, unless the year is changing: then with the year's stories, above them.
+    Listen<SaveNoticeEvent>([this] {
+        if (!_isChangingYear) {
+            ShowSaveNotice();
+        }
+    });
 }
 
 void MainView::ListenToMap() {
@@ -169,6 +187,24 @@ void MainView::RefreshData() {
         _controller->BgFx->ClearTrack();
         break;
     }
+    ShowSaveNotice();
+}
+
+void MainView::ShowSaveNotice() {
+    const std::optional<SaveNotice> notice = GetSystem<GameStorageSystem>()->TakeSaveNotice();
+    if (!notice) {
+        return;
+    }
+    if (notice->Cause == Velk::SaveResult::Saved) {
+        UI().ShowToast(notice->KeptYear
+                           ? fmt::format("存档已恢复，此生稳妥保存到{}", YearText(*notice->KeptYear))
+                           : std::string("存档已恢复"));
+        return;
+    }
+    UI().OpenView<ComWindowView>({.TitleText = "存档失败",
+                                  .ContentText = SaveFailureText(*notice),
+                                  .ConfirmText = "知道了",
+                                  .OnConfirmAction = Action<>()});
 }
 
 void MainView::PlayBGM() {
@@ -185,11 +221,13 @@ void MainView::NextYear() {
 }
 
 Task<> MainView::PlayYearChange() {
+    _isChangingYear = true;
     _controller->Curtain->SetRaycastTarget(true);
     const auto effect = co_await LoadSkeleton(YearChangeEffect);
     co_await ShowEffect(*_controller->Curtain).PlayOnce(effect, YearChangeEffect);
     _controller->BgFx->SetActive(false);
     _controller->Curtain->SetRaycastTarget(false);
+    _isChangingYear = false;
     RefreshData();
 }
 
