@@ -84,6 +84,15 @@ void GameStorageSystem::DeleteData() {
     }
 }
 
+std::optional<SaveNotice> GameStorageSystem::TakeSaveNotice() {
+    // The year is that of the moment it is told: at start-up, the lasting records are written before the
+    // life is read.
+    if (_saveNotice) {
+        _saveNotice->KeptYear = _keptYear;
+    }
+    return std::exchange(_saveNotice, std::nullopt);
+}
+
 void GameStorageSystem::OnWritten(const std::string& filename, Velk::SaveResult result) {
     if (filename == FileName && result == Velk::SaveResult::Saved) {
         _keptYear = _madeYear;
@@ -91,13 +100,13 @@ void GameStorageSystem::OnWritten(const std::string& filename, Velk::SaveResult 
     if (result != Velk::SaveResult::Saved) {
         if (_failure != result) {
             _failure = result;
-            Announce({.Cause = result, .KeptYear = _keptYear});
+            Announce({.Cause = result});
         }
     } else if (_failure && _iGameSave.IsAllSaved()) {
         _failure.reset();
         // A failure that nobody has shown yet is over, and with it all there was to tell.
         if (!std::exchange(_saveNotice, std::nullopt)) {
-            Announce({.Cause = result, .KeptYear = _keptYear});
+            Announce({.Cause = result});
         }
     }
 }

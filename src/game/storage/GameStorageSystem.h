@@ -39,7 +39,7 @@ public:
 
     // What the player has yet to hear of the saves: a failure when one begins or its cause changes, and
     // the first moment after it that everything is written. Given once.
-    std::optional<SaveNotice> TakeSaveNotice() { return std::exchange(_saveNotice, std::nullopt); }
+    std::optional<SaveNotice> TakeSaveNotice();
 
     // The parts of the above. LoadData answers whether a record was read; if not, the current one is empty.
     bool IsHasData() const;

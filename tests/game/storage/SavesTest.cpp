@@ -221,7 +221,7 @@ TEST_F(Saves, AFailingSaveIsToldOnceWithTheYearKeptAndSoIsTheFirstToSucceedAgain
     const std::optional<SaveNotice> success = storage.TakeSaveNotice();
     ASSERT_TRUE(success);
     EXPECT_EQ(success->Cause, Velk::SaveResult::Saved);
-    EXPECT_EQ(success->KeptYear, 5);
+    EXPECT_EQ(success->KeptYear, 6) << "the year safe when it is told";
     EXPECT_FALSE(storage.TakeSaveNotice());
 
     // A failure that ends before anyone asked leaves nothing to tell.

@@ -24,6 +24,7 @@
 #include "views/adventure/dungeon/DungeonTreasureView.h"
 #include "views/common/ComWindowView.h"
 #include "views/common/Phrases.h"
+#include "views/common/SaveNoticeDisplay.h"
 #include "views/home/afterlife/HeavenView.h"
 #include "views/home/ending/EndPlotView.h"
 #include "views/home/guidance/NewPeopleHelpView.h"
@@ -66,16 +67,6 @@ void AskToGiveUp() {
                                   .LeftBtnText = "取消",
                                   .OnConfirmAction = Action<>(&EnterAfterlife),
                                   .OnLeftBtn = Action<>()});
-}
-
-std::string SaveFailureText(const SaveNotice& notice) {
-    const char* cause = notice.Cause == Velk::SaveResult::DiskFull            ? "磁盘已满"
-                        : notice.Cause == Velk::SaveResult::FolderNotWritable ? "存档文件夹无法写入"
-                                                                              : "存档出了差错";
-    const std::string kept = notice.KeptYear ? fmt::format("存档里稳妥保存的是{}，此后的进度暂存于内存。",
-                                                           YearText(*notice.KeptYear))
-                                             : std::string("存档里还没有稳妥保存此生的任何一年。");
-    return fmt::format("<size=48>{}，未能存档。\n{}\n游戏照常进行，下次存档时会再试。</size>", cause, kept);
 }
 
 void ShowBadge(RedDotUI& badge, const char* path) {
@@ -191,20 +182,7 @@ void MainView::RefreshData() {
 }
 
 void MainView::ShowSaveNotice() {
-    const std::optional<SaveNotice> notice = GetSystem<GameStorageSystem>()->TakeSaveNotice();
-    if (!notice) {
-        return;
-    }
-    if (notice->Cause == Velk::SaveResult::Saved) {
-        UI().ShowToast(notice->KeptYear
-                           ? fmt::format("存档已恢复，此生稳妥保存到{}", YearText(*notice->KeptYear))
-                           : std::string("存档已恢复"));
-        return;
-    }
-    UI().OpenView<ComWindowView>({.TitleText = "存档失败",
-                                  .ContentText = SaveFailureText(*notice),
-                                  .ConfirmText = "知道了",
-                                  .OnConfirmAction = Action<>()});
+    View::ShowSaveNotice(*GetSystem<GameStorageSystem>());
 }
 
 void MainView::PlayBGM() {
