@@ -13,9 +13,10 @@ int main() try {
 
     const DataFolder dataFolder(DataFolder::DefaultPath());
     const WindowSystem windowSystem;
-    Application application(
-        {.DataFolder = dataFolder.Path(), .Web = MakeNetworkTransport(), .Sound = OpenSpeakers()});
+    Application application({.DataFolder = dataFolder.Path(), .Web = MakeNetworkTransport()});
     LogFile::Attach();
+    // After the log, so that it holds what the speakers had to say.
+    application.SetSoundDevice(OpenSpeakers());
 
     Window::Open("青崖岁时记");
     Window::SetIcon("WindowIcon");

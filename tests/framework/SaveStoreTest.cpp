@@ -14,6 +14,7 @@
 #include <array>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -38,6 +39,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 // While it lasts, only so many more files can be open at once.
 class FewDescriptors {
@@ -164,10 +166,32 @@ TEST_F(SaveStore, DeletesOnlyWhatItReadAndFoundDamaged) {
     EXPECT_EQ(Continue(), 2);
 
     WriteFile(File(), "garbled");
-    WriteFile(File("_Backup_"), UniversalSaveManager::Encode(Json::array()));
+    WriteFile(File("_Backup_"), "garbled too");
     EXPECT_EQ(Continue(), 0);
     EXPECT_THAT(Files(), ElementsAre("_New_Life"));
     EXPECT_EQ(app.TakeErrors().size(), 4U);
+}
+
+TEST_F(SaveStore, KeepsARecordOfAnotherShapeAndItsBackup) {
+    Save(1);
+    Save(2);
+    const std::string backup = ReadFile(File("_Backup_"));
+    // Both whole, neither of the type asked for: as after an update that changed a field's type.
+    const std::string textYear = UniversalSaveManager::Encode(Json{{"Year", "two"}});
+    const std::string list = UniversalSaveManager::Encode(Json::array({1}));
+    WriteFile(File(), textYear);
+    WriteFile(File("_Backup_"), list);
+    EXPECT_EQ(Continue(), 0);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("Life holds"), HasSubstr("_Backup_Life holds")));
+    EXPECT_EQ(ReadFile(File()), textYear);
+    EXPECT_EQ(ReadFile(File("_Backup_")), list);
+
+    // One that reads takes its place in the game, and the other stays as it is.
+    WriteFile(File("_Backup_"), backup);
+    EXPECT_EQ(Continue(), 1);
+    EXPECT_EQ(app.TakeErrors().size(), 1U);
+    EXPECT_EQ(ReadFile(File()), textYear);
+    EXPECT_THAT(Files(), ElementsAre("Life", "_Backup_Life", "_New_Life"));
 }
 
 TEST_F(SaveStore, TakesWhatIsNoSaveAtARecordsNameForDamage) {
@@ -278,6 +302,69 @@ TEST_F(SaveStore, SurvivesAFullDisk) {
     EXPECT_EQ(app.TakeErrors().size(), 1U);
     EXPECT_EQ(Continue(), 1);
     EXPECT_THAT(Files(), ElementsAre("Life", "_New_Life"));
+}
+
+TEST_F(SaveStore, AnswersWhyAWriteFailedAndWritesItWhenItCan) {
+    const fs::path folder = app.DataFolder() / "UserData";
+    const fs::path aside = app.DataFolder() / "Aside";
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    const struct {
+        const char* obstacle;
+        std::function<void()> block;
+        std::function<void()> clear;
+        SaveResult cause;
+    } cases[] = {
+        {"a file where the folder was",
+         [&] {
+             fs::rename(folder, aside);
+             WriteFile(folder, "");
+         },
+         [&] {
+             fs::remove(folder);
+             fs::rename(aside, folder);
+         },
+         SaveResult::FolderNotWritable},
+        {"a full disk",
+         [&] {
+             const rlimit full{0, usual.rlim_max};
+             setrlimit(RLIMIT_FSIZE, &full);
+         },
+         [&] { setrlimit(RLIMIT_FSIZE, &usual); }, SaveResult::DiskFull},
+    };
+    using Told = std::pair<std::string, SaveResult>;
+    std::vector<Told> told;
+    store.OnWritten = [&](const std::string& name, SaveResult result) { told.emplace_back(name, result); };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.obstacle);
+        told.clear();
+        Save(1);
+        each.block();
+        EXPECT_EQ(store.Serialize("Life", Chronicle{2}), each.cause);
+        EXPECT_EQ(store.Serialize("Life", Chronicle{3}), each.cause);
+        EXPECT_FALSE(store.IsAllSaved());
+        each.clear();
+        EXPECT_EQ(Continue(), 1);
+        EXPECT_EQ(store.Serialize("Bag", Chronicle{}), SaveResult::Saved);
+        EXPECT_TRUE(store.IsAllSaved());
+        EXPECT_EQ(Continue(), 3) << "the latest version waited, and went with the next write";
+        EXPECT_THAT(told, ElementsAre(Told("Life", SaveResult::Saved), Told("Life", each.cause),
+                                      Told("Life", each.cause), Told("Bag", SaveResult::Saved),
+                                      Told("Life", SaveResult::Saved)));
+        EXPECT_EQ(app.TakeErrors().size(), 2U);
+
+        // What was deleted while it waited stays deleted.
+        each.block();
+        Save(4);
+        each.clear();
+        store.Delete("Life");
+        store.Serialize("Bag", Chronicle{});
+        EXPECT_EQ(Continue(), 0);
+        EXPECT_TRUE(store.IsAllSaved());
+        EXPECT_EQ(app.TakeErrors().size(), 1U);
+    }
+    std::signal(SIGXFSZ, handler);
 }
 
 TEST_F(SaveStore, SurvivesBeingKilledWhileSaving) {

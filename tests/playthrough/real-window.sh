@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the real game on the current X display, clicks into a new life, kills it, and continues that life.
+# Starts the real game on the current X display, clicks into a new life, kills it, and continues that life,
+# once after a quit and once after its window was destroyed.
 # Usage: xvfb-run -a -s "-screen 0 600x1200x24 -noreset" real-window.sh PATH/TO/qingya
 # Without -noreset the server starts over once the killed game, its last client, is gone, and the game
 # started next may find no display, or windows that have gone.
@@ -67,6 +68,20 @@ kill -TERM "$game"
 wait "$game" || fail "The game did not quit cleanly."
 game=
 cmp "$data/UserData/_Backup_GlobalStorageSaveData" "$XDG_DATA_HOME/first-year"
+cp "$life" "$XDG_DATA_HOME/second-year"
+
+# A window manager may destroy the window rather than ask it to close. The game then quits as on a close.
+launch
+click_until '! cmp -s $life $XDG_DATA_HOME/second-year' "$enter" "$option" "$guide" "$next_year" "$confirm"
+xdotool windowclose "$window"
+deadline=$((SECONDS + 20))
+while kill -0 "$game" 2>/dev/null; do
+    ((SECONDS < deadline)) || fail "The game went on without its window."
+    sleep 0.2
+done
+wait "$game" || fail "The game did not quit cleanly without its window."
+game=
+cmp "$data/UserData/_Backup_GlobalStorageSaveData" "$XDG_DATA_HOME/second-year"
 if grep -sE '^\S+ \S+ (error|exception) ' "$data/qingya.log"; then
     fail "The game has logged errors."
 fi

@@ -78,6 +78,31 @@ TEST_F(CloudTest, EveryBrokenReplyIsALoggedClientException) {
     app.TakeErrors();
 }
 
+TEST_F(CloudTest, NothingGoesOutOverPlainHttpUnlessItStaysOnThisMachine) {
+    auto& setting = TapTapServiceSetting::Instance();
+    cloud->Answer("GetNotice", "{}");
+    for (const char* url : {"http://cloud.test", "HTTP://Cloud.Test:80", "http://127.0.0.1.cloud.test"}) {
+        setting.URL = url;
+        const GetNoticeResp reply = app.Await(GetNotice(GameChannel::None));
+        EXPECT_EQ(reply.errorCode, ErrorCode::ClientException) << url;
+        EXPECT_THAT(reply.errorMessage, HasSubstr("TapTapServiceSetting.json"));
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("TapTapServiceSetting.json")));
+        app.Await(TapTapService::GetServerUtcDateTime());
+        EXPECT_THAT(app.TakeErrors(), ElementsAre("服务器时间获取失败，返回本地时间。"));
+        EXPECT_THROW(app.Await(TapTapService::CreateObject("c", "{}")), std::runtime_error);
+        app.TakeErrors();
+    }
+    EXPECT_THAT(cloud->Requests, IsEmpty());
+
+    // Nor may a redirect lead them there.
+    for (const char* url :
+         {"http://127.0.0.2:8080", "http://localhost", "http://[::1]", ScriptedCloud::Address}) {
+        setting.URL = url;
+        EXPECT_TRUE(app.Await(GetNotice(GameChannel::None)).Succeeded()) << url;
+        EXPECT_TRUE(cloud->Requests.back().SecureOnly);
+    }
+}
+
 TEST_F(CloudTest, AServerDateWithoutAZoneIsLocalTime) {
     for (const auto& [iso, utcHour] : {std::pair{"2024-01-02T13:04:05.000Z", 13},
                                        {"2024-01-02T13:04:05+02:00", 11},

@@ -81,7 +81,8 @@ TEST_F(CrossPromotion, TheListRestsDriftsDownAndComesBackUnlessHeld) {
         return list->VerticalNormalizedPosition();
     };
     EXPECT_EQ(positionAfter(0.9F), 1);
-    EXPECT_NEAR(positionAfter(10.1F), 0.5, 0.01);
+    EXPECT_NEAR(positionAfter(12.1F), 0.5, 0.01)
+        << "three seconds at the top: the first two steps stay within its margin";
     EXPECT_NEAR(positionAfter(10.8F), 0, 0.002);
     EXPECT_NEAR(positionAfter(4.2F), 0.2, 0.01);
 
@@ -92,6 +93,22 @@ TEST_F(CrossPromotion, TheListRestsDriftsDownAndComesBackUnlessHeld) {
     EXPECT_EQ(positionAfter(3), held);
     window.Release();
     EXPECT_NEAR(positionAfter(3), held + 0.1, 0.01);
+}
+
+TEST_F(CrossPromotion, EachFrameThatStartsAtAnEndRestsAgain) {
+    const auto list = OpenList();
+    list->OnLeave();
+    std::vector<int> moves;
+    float position = list->VerticalNormalizedPosition();
+    for (int frame = 1; frame <= 197; ++frame) {
+        App().Step(1.0F / 64);
+        if (const float now = list->VerticalNormalizedPosition(); now != position) {
+            moves.push_back(frame);
+            position = now;
+        }
+    }
+    // A step at this rate is 1/1280 of the list, so two steps from the top are still within its margin.
+    EXPECT_THAT(moves, ElementsAre(65, 130, 195, 196, 197));
 }
 
 TEST_F(CrossPromotion, TheScreenListsEachGameOnceAndJumpsToTheOneTapped) {

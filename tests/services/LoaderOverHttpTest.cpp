@@ -16,12 +16,15 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::SizeIs;
 
-// The real client, on a machine that counts as connected, with a time-out that a test can sit through.
+// The real client, on a machine that counts as connected, with time-outs that a test can sit through.
 class ImpatientClient final : public WebTransport {
 public:
     std::shared_ptr<WebTransfer> Start(const WebRequest& request) override {
         WebRequest hurried = request;
         hurried.Timeout = std::min(request.Timeout, Patience);
+        if (request.Deadline) {
+            hurried.Deadline = std::min(*request.Deadline, Patience);
+        }
         return _client->Start(hurried);
     }
 
@@ -137,6 +140,17 @@ TEST_F(LoaderOverHttp, SurvivesAServerThatNeverAnswers) {
     ExpectRetryThenGame([&] {
         client->Patience = std::chrono::hours(1);
         woken.set_value();
+        Heal();
+    });
+}
+
+TEST_F(LoaderOverHttp, SurvivesAServerThatTricklesForEver) {
+    trouble = [] {
+        return ServerReply{.Body = std::string(1 << 20, ' '), .Trickle = std::chrono::milliseconds(20)};
+    };
+    client->Patience = std::chrono::milliseconds(300);
+    ExpectRetryThenGame([&] {
+        client->Patience = std::chrono::hours(1);
         Heal();
     });
 }

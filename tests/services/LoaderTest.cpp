@@ -225,6 +225,16 @@ TEST_F(LoaderTest, ARefusedAccountCanOnlyQuit) {
     }
 }
 
+TEST_F(LoaderTest, APlainHttpCloudIsRefusedWithTheSettingToChange) {
+    TapTapServiceSetting::Instance().URL = "http://cloud.test";
+    LaunchLoggedIn();
+    ASSERT_TRUE(ComesToShow("TapTapServiceSetting.json"));
+    EXPECT_TRUE(window.Shows("退出游戏"));
+    window.Shot("LoaderInClear");
+    EXPECT_THAT(cloud->Requests, IsEmpty());
+    EXPECT_THAT(app.TakeErrors(), SizeIs(3));
+}
+
 TEST_F(LoaderTest, StartsTheKitsInOrderAndWaitsForCompliance) {
     const auto kits = ScriptedKits::Install();
     BuglySetting::Instance().androidAppId = "crashId";

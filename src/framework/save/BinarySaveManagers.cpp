@@ -43,8 +43,9 @@ std::filesystem::path PersistentSaveManager::GetDirectory() {
     return App().Settings().DataFolder / _userFolderName;
 }
 
-void PersistentSaveManager::Write(const std::string& filename, const Json& data) {
+SaveResult PersistentSaveManager::Write(const std::string& filename, const Json& data) {
     ReplaceFile(GetFullPath(filename), ToBinary(data));
+    return SaveResult::Saved;
 }
 
 void PersistentSaveManager::Read(const std::string& filename, const RecordReader& take) {
@@ -65,8 +66,9 @@ void PreferencesSaveManager::WriteToDisk() {
     Prefs().Save();
 }
 
-void PreferencesSaveManager::Write(const std::string& filename, const Json& data) {
+SaveResult PreferencesSaveManager::Write(const std::string& filename, const Json& data) {
     Prefs().SetString(filename, Base64::Encode(ToBinary(data)));
+    return SaveResult::Saved;
 }
 
 void PreferencesSaveManager::Read(const std::string& filename, const RecordReader& take) {

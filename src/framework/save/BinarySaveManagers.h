@@ -19,7 +19,7 @@ public:
     std::filesystem::path GetDirectory() override;
 
 private:
-    void Write(const std::string& filename, const Json& data) override;
+    SaveResult Write(const std::string& filename, const Json& data) override;
     void Read(const std::string& filename, const RecordReader& take) override;
 
     std::string _userFolderName;
@@ -36,7 +36,7 @@ public:
     std::filesystem::path GetDirectory() override { return {}; }
 
 private:
-    void Write(const std::string& filename, const Json& data) override;
+    SaveResult Write(const std::string& filename, const Json& data) override;
     void Read(const std::string& filename, const RecordReader& take) override;
 };
 

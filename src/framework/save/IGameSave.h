@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/architecture/Roles.h"
+#include "framework/save/SaveResult.h"
 #include "platform/core/Json.h"
 
 #include <filesystem>
@@ -12,9 +13,10 @@ namespace Qingya::Velk {
 // A store of named records. A record or folder name that is absolute or holds ".." is refused.
 class IGameSave : public IUtility {
 public:
+    // Never throws: a failure is logged, and answered.
     template <class T>
-    void Serialize(const std::string& filename, const T& data) {
-        Write(filename, ToJson(data));
+    SaveResult Serialize(const std::string& filename, const T& data) {
+        return Write(filename, ToJson(data));
     }
 
     // Nothing when no readable version is left; each store says what a missing record gives.
@@ -32,11 +34,18 @@ public:
     virtual void SetUserFolder(const std::string& folderName) = 0;
     virtual std::filesystem::path GetDirectory() = 0;
 
+    // Whether every record written is on the disk as written last. A store that can fail keeps what it
+    // could not write, and tries again.
+    virtual bool IsAllSaved() const { return true; }
+
+    // Told how each attempt to write a record ended, retries included.
+    Action<const std::string&, SaveResult> OnWritten;
+
 protected:
     // Takes a stored version, or throws JsonError when it is not the record asked for.
     using RecordReader = Action<const Json&>;
 
-    virtual void Write(const std::string& filename, const Json& data) = 0;
+    virtual SaveResult Write(const std::string& filename, const Json& data) = 0;
     virtual void Read(const std::string& filename, const RecordReader& take) = 0;
 };
 

@@ -6,6 +6,8 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 
+#include <cerrno>
+#include <stdexcept>
 #include <system_error>
 
 namespace Qingya::Velk {
@@ -50,6 +52,29 @@ void ReplaceSaveFile(const std::filesystem::path& file, std::string_view bytes, 
     ReplaceFile(file, bytes, flush);
 }
 
+SaveResult CauseOf(const std::error_code& code) {
+    const std::error_condition condition = code.default_error_condition();
+    if (condition.category() != std::generic_category()) {
+        return SaveResult::Failed;
+    }
+    switch (condition.value()) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return SaveResult::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ENOTDIR:
+    case EISDIR:
+    case EEXIST: // a file where the folder should be
+    case ELOOP:
+        return SaveResult::FolderNotWritable;
+    default:
+        return SaveResult::Failed;
+    }
+}
+
 } // namespace
 
 UniversalSaveManager::UniversalSaveManager() {
@@ -65,6 +90,8 @@ Json UniversalSaveManager::Decode(std::string_view bytes) {
 }
 
 void UniversalSaveManager::Delete(const std::string& filename) {
+    // A deleted record must not come back with the next write.
+    _unsaved.erase(filename);
     Log::Guarded([&] { std::filesystem::remove(GetFullPath(filename)); });
 }
 
@@ -89,8 +116,28 @@ std::filesystem::path UniversalSaveManager::GetDirectory() {
     return App().Settings().DataFolder / "UserData" / _userFolderName;
 }
 
-void UniversalSaveManager::Write(const std::string& filename, const Json& data) {
-    Log::Guarded([&] {
+SaveResult UniversalSaveManager::Write(const std::string& filename, const Json& data) {
+    try {
+        CheckedSaveName(filename);
+    } catch (const std::invalid_argument& failure) {
+        Log::Exception(failure);
+        return SaveResult::Failed;
+    }
+    const SaveResult result = WriteOnce(filename, data);
+    if (result == SaveResult::Saved) {
+        // Whatever stopped the records that wait may have passed: they follow, until one fails again.
+        for (const auto& [name, record] : std::map(_unsaved)) {
+            if (WriteOnce(name, record) != SaveResult::Saved) {
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+SaveResult UniversalSaveManager::WriteOnce(const std::string& filename, const Json& data) {
+    SaveResult result = SaveResult::Saved;
+    try {
         const std::filesystem::path main = GetFullPath(filename);
         const std::string bytes = Encode(data);
         // Only the main file waits for the disk: until it is renamed the old one stands, and after
@@ -106,7 +153,20 @@ void UniversalSaveManager::Write(const std::string& filename, const Json& data) 
             ReplaceSaveFile(backup, bytes, Flush::No);
         }
         ReplaceSaveFile(main, bytes, Flush::ToDisk);
-    });
+    } catch (const std::system_error& failure) {
+        Log::Exception(failure);
+        result = CauseOf(failure.code());
+    } catch (const std::exception& failure) {
+        Log::Exception(failure);
+        result = SaveResult::Failed;
+    }
+    if (result == SaveResult::Saved) {
+        _unsaved.erase(filename);
+    } else {
+        _unsaved.insert_or_assign(filename, data);
+    }
+    OnWritten(filename, result);
+    return result;
 }
 
 void UniversalSaveManager::Read(const std::string& filename, const RecordReader& take) {
@@ -147,19 +207,27 @@ UniversalSaveManager::Outcome UniversalSaveManager::LoadData(const std::filesyst
     if (bytes.empty()) {
         return Outcome::Damaged;
     }
+    Json record;
     try {
-        const Json record = Decode(bytes);
-        if (record.is_null()) {
-            return Outcome::Damaged;
-        }
-        take(record);
-        return Outcome::Taken;
+        record = Decode(bytes);
     } catch (const std::runtime_error& failure) {
         Log::Exception(failure);
         return Outcome::Damaged;
     } catch (const std::exception& failure) {
         // The fault is not in the bytes, so the file stays; the backup is still worth trying.
         Log::Exception(failure);
+        return Outcome::Unreadable;
+    }
+    if (record.is_null()) {
+        return Outcome::Damaged;
+    }
+    try {
+        take(record);
+        return Outcome::Taken;
+    } catch (const std::exception& failure) {
+        // Whole, but not of the shape asked for, as when a field changed its type: another build may
+        // still read it, so it stays.
+        Log::Error("{} holds a record of another shape: {}", file.filename().string(), failure.what());
         return Outcome::Unreadable;
     }
 }

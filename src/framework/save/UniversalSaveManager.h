@@ -4,6 +4,7 @@
 #include "platform/core/Task.h"
 
 #include <deque>
+#include <map>
 #include <string>
 
 namespace Qingya::Velk {
@@ -12,9 +13,10 @@ namespace Qingya::Velk {
 // write ("_New_") and the version before it ("_Backup_").
 //
 // However a write is interrupted, the next read gives the old or the new version. A failed write is
-// logged and swallowed. A read falls back to the backup, and deletes only a file that it could read
-// and found damaged, or what is no file at all: a link (never what it names), a pipe, a device. A
-// folder at a file's name is set aside.
+// logged and answered, and its record is kept here: after the next write that succeeds, of any record,
+// it is tried again. A read falls back to the backup, and deletes only a file that it could read and
+// found damaged, or what is no file at all: a link (never what it names), a pipe, a device. A folder
+// at a file's name is set aside. A record that reads but is not of the type asked for is left alone.
 class UniversalSaveManager final : public IGameSave, public Tracked {
 public:
     UniversalSaveManager();
@@ -35,19 +37,23 @@ public:
     void SetUserFolder(const std::string& folderName) override;
     std::filesystem::path GetDirectory() override;
 
+    bool IsAllSaved() const override { return _unsaved.empty(); }
+
     // Writes the record on a later frame, one request at a time.
     void Enqueue(GameSaveInfo request) { _serializeQueue.push_back(std::move(request)); }
 
 private:
     enum class Outcome { Taken, Absent, Unreadable, Damaged };
 
-    void Write(const std::string& filename, const Json& data) override;
+    SaveResult Write(const std::string& filename, const Json& data) override;
+    SaveResult WriteOnce(const std::string& filename, const Json& data);
     void Read(const std::string& filename, const RecordReader& take) override;
     static Outcome LoadData(const std::filesystem::path& file, const RecordReader& take);
     Task<> LoopCheck();
 
     std::deque<GameSaveInfo> _serializeQueue;
     std::string _userFolderName;
+    std::map<std::string, Json> _unsaved; // the records whose latest write failed
 };
 
 } // namespace Qingya::Velk

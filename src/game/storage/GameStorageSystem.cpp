@@ -9,7 +9,10 @@
 namespace Qingya::GameLogic {
 
 GameStorageSystem::GameStorageSystem(Velk::IGameSave& gameSave)
-    : _iGameSave(gameSave), _globalStorageSaveData(std::make_unique<GlobalStorageSaveData>()) {}
+    : _iGameSave(gameSave), _globalStorageSaveData(std::make_unique<GlobalStorageSaveData>()) {
+    // From the start: the lasting records are written while the models initialise.
+    _iGameSave.OnWritten = {this, &GameStorageSystem::OnWritten};
+}
 
 GameStorageSystem::~GameStorageSystem() = default;
 
@@ -25,6 +28,7 @@ bool GameStorageSystem::IsHasData() const {
 bool GameStorageSystem::LoadData() {
     StartEmptyRecord();
     auto record = _iGameSave.Deserialize<GlobalStorageSaveData>(FileName);
+    _madeYear = _keptYear = record ? std::optional(record->Year) : std::nullopt;
     if (record) {
         *_globalStorageSaveData = std::move(*record);
     }
@@ -67,6 +71,7 @@ bool GameStorageSystem::MakeData() {
 
 void GameStorageSystem::SaveData() {
     if (!_isAnotherUsers && MakeData()) {
+        _madeYear = _globalStorageSaveData->Year;
         _iGameSave.Serialize(FileName, *_globalStorageSaveData);
     }
 }
@@ -74,8 +79,41 @@ void GameStorageSystem::SaveData() {
 void GameStorageSystem::DeleteData() {
     if (!_isAnotherUsers) {
         _iGameSave.Delete(FileName);
+        _madeYear = _keptYear = std::nullopt;
         StartEmptyRecord();
     }
+}
+
+std::optional<SaveNotice> GameStorageSystem::TakeSaveNotice() {
+    // The year is that of the moment it is told: at start-up, the lasting records are written before the
+    // life is read.
+    if (_saveNotice) {
+        _saveNotice->KeptYear = _keptYear;
+    }
+    return std::exchange(_saveNotice, std::nullopt);
+}
+
+void GameStorageSystem::OnWritten(const std::string& filename, Velk::SaveResult result) {
+    if (filename == FileName && result == Velk::SaveResult::Saved) {
+        _keptYear = _madeYear;
+    }
+    if (result != Velk::SaveResult::Saved) {
+        if (_failure != result) {
+            _failure = result;
+            Announce({.Cause = result});
+        }
+    } else if (_failure && _iGameSave.IsAllSaved()) {
+        _failure.reset();
+        // A failure that nobody has shown yet is over, and with it all there was to tell.
+        if (!std::exchange(_saveNotice, std::nullopt)) {
+            Announce({.Cause = result});
+        }
+    }
+}
+
+void GameStorageSystem::Announce(SaveNotice notice) {
+    _saveNotice = notice;
+    SendEvent<SaveNoticeEvent>();
 }
 
 void GameStorageSystem::ClearData() {

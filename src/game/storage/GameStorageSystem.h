@@ -2,8 +2,12 @@
 
 #include "framework/architecture/Architecture.h"
 #include "game/start/Contracts.h"
+#include "game/storage/Events.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Qingya::Velk {
@@ -28,9 +32,14 @@ public:
     bool CheckisDataLigle();
     void UseData();
 
-    // Neither touches the file of another user.
+    // Neither touches the file of another user. A save that fails leaves the life in memory; the store
+    // tries it again with the next write.
     void SaveData();
     void DeleteData();
+
+    // What the player has yet to hear of the saves: a failure when one begins or its cause changes, and
+    // the first moment after it that everything is written. Given once.
+    std::optional<SaveNotice> TakeSaveNotice();
 
     // The parts of the above. LoadData answers whether a record was read; if not, the current one is empty.
     bool IsHasData() const;
@@ -44,11 +53,18 @@ public:
 
 private:
     void StartEmptyRecord();
+    void OnWritten(const std::string& filename, Velk::SaveResult result);
+    void Announce(SaveNotice notice);
 
     Velk::IGameSave& _iGameSave;
     std::vector<IStorageOperation*> _storageOperations;
     std::unique_ptr<GlobalStorageSaveData> _globalStorageSaveData;
     bool _isAnotherUsers = false;
+
+    std::optional<int> _madeYear;             // in the run record last handed to the store
+    std::optional<int> _keptYear;             // in its file
+    std::optional<Velk::SaveResult> _failure; // since everything was last written
+    std::optional<SaveNotice> _saveNotice;
 };
 
 } // namespace Qingya::GameLogic

@@ -18,7 +18,10 @@ public:
     std::filesystem::path GetDirectory() override { return {}; }
 
 private:
-    void Write(const std::string& filename, const Json& data) override { _records[filename] = data; }
+    Velk::SaveResult Write(const std::string& filename, const Json& data) override {
+        _records[filename] = data;
+        return Velk::SaveResult::Saved;
+    }
 
     void Read(const std::string& filename, const RecordReader& take) override {
         if (FileExists(filename)) {

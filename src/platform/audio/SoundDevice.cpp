@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cmath>
+#include <string>
 
 namespace Qingya {
 namespace {
@@ -162,9 +163,16 @@ public:
 } // namespace
 
 std::unique_ptr<SoundDevice> OpenSpeakers() {
-    auto mixer = MixerContext::Open(alcOpenDevice(nullptr), nullptr);
-    if (!mixer) {
+    ALCdevice* device = alcOpenDevice(nullptr);
+    if (device == nullptr) {
         Log::Info("There is no sound device; the game runs silent.");
+        return nullptr;
+    }
+    const ALCchar* specifier = alcGetString(device, ALC_DEVICE_SPECIFIER);
+    const std::string name = specifier != nullptr ? specifier : "";
+    auto mixer = MixerContext::Open(device, nullptr);
+    if (!mixer) {
+        Log::Info("The sound device '{}' cannot mix; the game runs silent.", name);
         return nullptr;
     }
     return std::make_unique<MixingDevice<SoundDevice>>(std::move(mixer));

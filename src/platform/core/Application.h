@@ -70,6 +70,7 @@ public:
 
     const ApplicationSettings& Settings() const { return _settings; }
     void SetWebTransport(std::shared_ptr<WebTransport> web) { _settings.Web = std::move(web); }
+    void SetSoundDevice(std::shared_ptr<SoundDevice> sound) { _settings.Sound = std::move(sound); }
 
     // Frames. A listener's failure is logged and the frame goes on.
     void Step(float realSeconds);

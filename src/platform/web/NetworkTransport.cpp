@@ -6,6 +6,7 @@
 #include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
 namespace Qingya {
 namespace {
@@ -44,6 +45,14 @@ public:
                 Response = Outcome();
             }
         });
+        // The transfer's own time-out only measures silence: a byte now and then would hold it for ever.
+        if (request.Deadline) {
+            QTimer::singleShot(*request.Deadline, &_connections, [this] {
+                if (!Response) {
+                    Abandon("Request timeout: the reply did not arrive in time");
+                }
+            });
+        }
     }
 
     ~NetworkTransfer() override {

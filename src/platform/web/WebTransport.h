@@ -20,6 +20,9 @@ struct WebRequest {
     std::string Body;
     // How long the other side may stay silent.
     std::chrono::milliseconds Timeout = std::chrono::seconds(30);
+    // How long the whole exchange may take, however steadily the reply trickles in. No limit when absent, for
+    // downloads whose length is their own.
+    std::optional<std::chrono::milliseconds> Deadline;
     // A longer reply is cut off as a connection error.
     std::int64_t MaxReplyBytes = 64 << 20;
     // For content that must not be tampered with: every address on the way has to be Web::IsSecure.

@@ -126,7 +126,10 @@ Task<ApplyRedeemCodeResp> ApplyRedeemCode(int userId, std::string code, GameChan
         }
         co_return reply;
     } catch (const std::exception& failure) {
-        co_return FailedReply<ApplyRedeemCodeResp>(ErrorCode::ClientException, failure.what());
+        // The settings screen shows the message: the player reads it in the game's words, the log in full.
+        Log::Warning("The redeem reply cannot be read: {}", failure.what());
+        co_return FailedReply<ApplyRedeemCodeResp>(ErrorCode::ClientException,
+                                                   "兑换没有完成，请检查网络后重试。");
     }
 }
 

@@ -41,6 +41,32 @@ std::string GetSign() {
     return Velk::MD5::GetHash(time + GetAppKey(), true) + ',' + time;
 }
 
+// A reply is a few hundred bytes. A server that takes longer than this over one is as good as silent, even
+// while it keeps the connection alive a byte at a time.
+constexpr std::chrono::seconds CallDeadline(30);
+
+// Thrown before anything is sent. Its text is for the log; the player is told InClearText.
+struct AddressRefused : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+constexpr const char* InClearText =
+    "云服务地址没有加密，已拒绝连接。请在 TapTapServiceSetting.json 中改用 https 地址。";
+
+// Over plain http the sign, the user id and every call would travel in clear, so only this machine may be
+// spoken to that way. No redirect may lead a request off https either.
+WebRequest CloudRequest(std::string path, std::string method = "GET") {
+    const std::string& url = GetUrl();
+    if (Web::IsWebAddress(url) && !Web::IsSecure(url)) {
+        throw AddressRefused(
+            fmt::format("The cloud address '{}' in TapTapServiceSetting.json is refused: over "
+                        "plain http the login would travel in clear. Give an https address, "
+                        "or http to this machine's loopback.",
+                        url));
+    }
+    return {.Url = url + path, .Method = std::move(method), .Deadline = CallDeadline, .SecureOnly = true};
+}
+
 Task<Json> FetchJson(WebRequest request) {
     const WebResponse response = co_await Web::Send(std::move(request));
     if (!response.Succeeded()) {
@@ -73,8 +99,8 @@ void SetRequestHeader(WebRequest& request) {
 }
 
 Task<Json> CallObjectStore(std::string method, const std::string& path, std::string body = {}) {
-    WebRequest request{
-        .Url = GetUrl() + "/1.1/classes" + path, .Method = std::move(method), .Body = std::move(body)};
+    WebRequest request = CloudRequest("/1.1/classes" + path, std::move(method));
+    request.Body = std::move(body);
     SetRequestHeader(request);
     return FetchJson(std::move(request));
 }
@@ -91,13 +117,14 @@ const std::string& GetUrl() {
 
 Task<std::string> CallFunc(std::string functionName, std::string json) {
     try {
-        WebRequest request{.Url = GetUrl() + "/1.1/functions/" + functionName,
-                           .Method = "POST",
-                           .Headers = {{"X-LC-Id", GetAppId()},
-                                       {"X-LC-Prod", GetEnvironment()},
-                                       {"Content-Type", "application/json"}},
-                           .Body = WireText({{"jsonString", json}})};
+        WebRequest request = CloudRequest("/1.1/functions/" + functionName, "POST");
+        request.Headers = {
+            {"X-LC-Id", GetAppId()}, {"X-LC-Prod", GetEnvironment()}, {"Content-Type", "application/json"}};
+        request.Body = WireText({{"jsonString", json}});
         co_return MemberText(co_await FetchJson(std::move(request)), "result");
+    } catch (const AddressRefused& refusal) {
+        Log::Error("{}", refusal.what());
+        co_return WireText(ToJson(FailedReply(ErrorCode::ClientException, InClearText)));
     } catch (const std::exception& failure) {
         Log::Exception(failure);
         co_return WireText(ToJson(FailedReply(ErrorCode::ClientException, failure.what())));
@@ -106,8 +133,8 @@ Task<std::string> CallFunc(std::string functionName, std::string json) {
 
 Task<DateTime> GetServerUtcDateTime() {
     try {
-        WebRequest request{.Url = GetUrl() + "/1.1/date",
-                           .Headers = {{"X-LC-Id", GetAppId()}, {"X-LC-Sign", GetSign()}}};
+        WebRequest request = CloudRequest("/1.1/date");
+        request.Headers = {{"X-LC-Id", GetAppId()}, {"X-LC-Sign", GetSign()}};
         const std::string date = MemberText(co_await FetchJson(std::move(request)), "iso");
         co_return DateTime::Parse(date).value().ToUtc();
     } catch (const std::exception&) {

@@ -26,7 +26,8 @@ struct TapTapServiceSetting : BuildSetting<TapTapServiceSetting> {
 // JSON as the wire has it: on one line, and with everything outside printable ASCII escaped.
 std::string WireText(const Json& json);
 
-// The only client of the cloud back end. Every call is a request of its own, and none is retried.
+// The only client of the cloud back end. Every call is a request of its own, and none is retried. None goes
+// out over plain http unless to this machine, and none waits longer than half a minute for its whole reply.
 namespace TapTapService {
 
 // Chooses between the settings' production and test address, id and key.

@@ -15,12 +15,15 @@ void AutoScrollRect::Update() {
         return;
     }
 
-    // A frame's step is smaller than the margin at an end, so only arriving there is a turn.
+    // Every frame that begins within the margin of an end rests again, so a slow frame rate rests
+    // there more than once before the list has stepped clear of it.
     const float position = VerticalNormalizedPosition();
-    const int direction = position > 0.999F ? -1 : position < 0.001F ? 1 : _curValue;
-    if (direction != _curValue) {
-        _curValue = direction;
+    if (position > 0.999F) {
         _curRunTime = 0;
+        _curValue = -1;
+    } else if (position < 0.001F) {
+        _curRunTime = 0;
+        _curValue = 1;
     }
     SetVerticalNormalizedPosition(position + elapsed * static_cast<float>(_curValue) * SharePerSecond);
 }

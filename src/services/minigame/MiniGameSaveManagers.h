@@ -33,7 +33,7 @@ public:
     std::filesystem::path GetDirectory() override { return {}; }
 
 private:
-    void Write(const std::string&, const Json&) override {}
+    Velk::SaveResult Write(const std::string&, const Json&) override { return Velk::SaveResult::Saved; }
     void Read(const std::string& filename, const RecordReader& take) override;
     bool LoadData(const std::string& filename, const RecordReader& take) const;
 

@@ -4,6 +4,7 @@
 #include "game/difficulty/DifficultModel.h"
 #include "game/guidance/NewComerModel.h"
 #include "game/helpers/StaticHelper.h"
+#include "game/items/ItemHelper.h"
 #include "game/items/ItemSystem.h"
 #include "game/items/PackageModel.h"
 #include "game/plots/Commands.h"
@@ -17,6 +18,7 @@
 #include "game/upgrades/Commands.h"
 #include "game/upgrades/HeavenMainModel.h"
 #include "game/world/WorldModel.h"
+#include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "support/game/GameTest.h"
 
@@ -177,6 +179,68 @@ TEST_F(Saves, AnEndedOrUnreadableLifeIsNotOffered) {
     EXPECT_EQ(app.TakeErrors().size(), 2U);
     StartLife();
     EXPECT_TRUE(storage.CheckHasEffectiveData());
+}
+
+TEST_F(Saves, AFailingSaveIsToldOnceWithTheYearKeptAndSoIsTheFirstToSucceedAgain) {
+    namespace fs = std::filesystem;
+    const fs::path folder = app.DataFolder() / "UserData";
+    const fs::path aside = app.DataFolder() / "Aside";
+    const auto block = [&] {
+        fs::rename(folder, aside);
+        WriteFile(folder, "");
+    };
+    const auto clear = [&] {
+        fs::remove(folder);
+        fs::rename(aside, folder);
+    };
+    Start();
+    StartLife();
+    NextYear();
+    auto& storage = System<GameStorageSystem>();
+    const auto& told = Heard<SaveNoticeEvent>();
+    EXPECT_FALSE(storage.TakeSaveNotice());
+
+    block();
+    NextYear();
+    ItemHelper::AddItemByFlag(ItemFlag::BloodStone, 5);
+    const int stones = BloodStones();
+    NextYear();
+    EXPECT_EQ(Model<WorldModel>().Year(), 4) << "the life goes on in memory";
+    ASSERT_EQ(told.size(), 1U);
+    const std::optional<SaveNotice> failure = storage.TakeSaveNotice();
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Cause, Velk::SaveResult::FolderNotWritable);
+    EXPECT_EQ(failure->KeptYear, 2);
+    EXPECT_FALSE(storage.TakeSaveNotice());
+    EXPECT_THAT(app.TakeErrors(), testing::Not(testing::IsEmpty()));
+
+    clear();
+    NextYear();
+    NextYear();
+    ASSERT_EQ(told.size(), 2U);
+    const std::optional<SaveNotice> success = storage.TakeSaveNotice();
+    ASSERT_TRUE(success);
+    EXPECT_EQ(success->Cause, Velk::SaveResult::Saved);
+    EXPECT_EQ(success->KeptYear, 6) << "the year safe when it is told";
+    EXPECT_FALSE(storage.TakeSaveNotice());
+
+    // A failure that ends before anyone asked leaves nothing to tell.
+    block();
+    NextYear();
+    clear();
+    NextYear();
+    EXPECT_FALSE(storage.TakeSaveNotice());
+    EXPECT_THAT(app.TakeErrors(), testing::Not(testing::IsEmpty()));
+
+    // And a game that ends while it fails takes up the year it named, with what that year held.
+    block();
+    NextYear();
+    EXPECT_EQ(storage.TakeSaveNotice()->KeptYear, 8);
+    clear();
+    Continue();
+    EXPECT_EQ(Model<WorldModel>().Year(), 8);
+    EXPECT_EQ(BloodStones(), stones);
+    EXPECT_THAT(app.TakeErrors(), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(Saves, LastingRecordsOutliveTheRowsThatTheyName) {

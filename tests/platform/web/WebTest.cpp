@@ -29,6 +29,9 @@ protected:
         if (request.Url == "/cut") {
             return {.Body = std::string(1000, 'x'), .CutAfter = 400};
         }
+        if (request.Url == "/trickle") {
+            return {.Body = std::string(1000, 'x'), .Trickle = 10ms};
+        }
         if (request.Url == "/silent") {
             _released.wait();
         }
@@ -65,6 +68,7 @@ TEST_F(WebClient, ABrokenOrForbiddenExchangeIsAConnectionErrorWithoutABody) {
     } cases[] = {
         {"/cut", {}, "closed"},
         {"/silent", {.Timeout = 50ms}, "timeout"},
+        {"/trickle", {.Timeout = 1s, .Deadline = 200ms}, "timeout"},
         {"/echo", {.MaxReplyBytes = 2}, "longer"},
         {"/echo", {.Headers = {{"X-Id", "1\r\nX-Admin: 1"}}}, "line break"},
         {"file:///etc/passwd", {}, "not allowed"},

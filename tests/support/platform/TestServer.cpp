@@ -7,6 +7,7 @@
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <atomic>
 #include <thread>
 
 namespace Qingya::Testing {
@@ -40,17 +41,28 @@ struct TestServer::Running {
     std::unique_ptr<httplib::Server> Server;
     std::string Scheme;
     int Port = 0;
+    // Ends a trickle that the client still listens to.
+    std::shared_ptr<std::atomic<bool>> Stopping = std::make_shared<std::atomic<bool>>(false);
     std::jthread Thread;
 };
 
 TestServer::TestServer(std::function<ServerReply(const WebRequest&)> handler, Security security)
     : _running(std::make_unique<Running>()) {
-    const auto serve = [handler = std::move(handler)](const httplib::Request& request,
-                                                      httplib::Response& response) {
+    const auto serve = [handler = std::move(handler), stopping = _running->Stopping](
+                           const httplib::Request& request, httplib::Response& response) {
         const ServerReply reply = handler(
             {request.path, request.method, {request.headers.begin(), request.headers.end()}, request.body});
         response.status = reply.Status;
         response.headers.insert(reply.Headers.begin(), reply.Headers.end());
+        if (reply.Trickle) {
+            response.set_content_provider(
+                reply.Body.size(), "application/octet-stream",
+                [reply, stopping](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(*reply.Trickle);
+                    return !*stopping && sink.write(reply.Body.data() + offset, 1);
+                });
+            return;
+        }
         if (!reply.CutAfter) {
             response.set_content(reply.Body, "application/octet-stream");
             return;
@@ -79,6 +91,7 @@ TestServer::TestServer(std::function<ServerReply(const WebRequest&)> handler, Se
 }
 
 TestServer::~TestServer() {
+    *_running->Stopping = true;
     _running->Server->stop();
 }
 

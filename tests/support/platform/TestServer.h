@@ -3,6 +3,7 @@
 #include "platform/web/WebTransport.h"
 #include "support/platform/TestApplication.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,8 @@ struct ServerReply {
     WebFields Headers;
     // Promises the whole body, sends this many bytes and hangs up.
     std::optional<std::size_t> CutAfter;
+    // Sends the body a byte at a time, this long apart, until the client or the server gives up.
+    std::optional<std::chrono::milliseconds> Trickle;
 };
 
 // A real HTTP server on loopback. The handler runs on the server's thread, and gets the path for a Url.

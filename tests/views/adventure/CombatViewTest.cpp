@@ -27,17 +27,23 @@ protected:
     static constexpr int TwoBlowSkill = 605;
     static constexpr int UnanimatedSkill = 101;
     static constexpr int Dizzy = 1;
+    static constexpr int Spirit = 1001;
 
     static CombatViewController& Screen() {
         return *UI().GetSingletonView<CombatView>()->ViewObject()->Get<CombatViewController>();
     }
 
     // The hero against a boss, with the battle held so that the test writes the records.
-    void Stage() {
-        System<CombatSystem>().CreateNewCombat(
-            {{TeamModel::MainRolePosition, Model<MainCharacterModel>().SharedMainRole()}},
-            {0, Config().Dungeon.Get(BeastRealm).BossId, 0}, std::make_shared<MaxValueRes>(1000),
-            std::make_shared<MaxValueRes>(0), BeastRealm, 1, FighterType::Boss, TeamClass::Common, 1);
+    void Stage() { Stage({}, {0, Config().Dungeon.Get(BeastRealm).BossId, 0}, FighterType::Boss); }
+    // The hero with partners at these places in the team, against these monsters.
+    void Stage(const std::vector<int>& partnerPositions, const std::vector<int>& monsters, FighterType type) {
+        GameLogic::Party party{{TeamModel::MainRolePosition, Model<MainCharacterModel>().SharedMainRole()}};
+        for (int partner = 1; const int position : partnerPositions) {
+            party[position] = Friend(partner++);
+        }
+        System<CombatSystem>().CreateNewCombat(party, monsters, std::make_shared<MaxValueRes>(1000),
+                                               std::make_shared<MaxValueRes>(0), BeastRealm, 1, type,
+                                               TeamClass::Common, 1);
         Model<CombatModel>().CurrentCombat->time = std::numeric_limits<float>::max();
         const auto& steps = Heard<CombatUpdateMoveSlotEvent>();
         Open<CombatView>();
@@ -74,6 +80,43 @@ protected:
     }
 
     std::string PartyHp() { return TextOf("AttackTeam/Bars/Hp/Text"); }
+
+    // Every number in flight over one side: by a fighter of that side, well clear of the middle of an empty
+    // slot beside it, and clear of the numbers from other anchors. Line boxes are taller than what they
+    // draw, so two of them may touch by a few units.
+    static void ExpectByTheirFightersAndApart(std::string_view side) {
+        constexpr float Beside = 60;
+        constexpr float Leading = 4;
+        const auto rectOf = [](const SceneObject& object, float grow) {
+            const Vec2 size = object.Size() + Vec2{grow, grow} * 2;
+            return Rect{object.WorldPosition().x - size.x / 2, object.WorldPosition().y - size.y / 2, size.x,
+                        size.y};
+        };
+        const auto overlap = [](const Rect& a, const Rect& b) {
+            return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+        };
+        CombatTeamController& team = side == "attacker" ? *Screen().AttackTeam : *Screen().DefenderTeam;
+        std::vector<std::pair<std::string, Rect>> numbers;
+        for (const auto& anchor : Screen().CombatEffectController->ShootTextRoot->Children()) {
+            if (!anchor->Name().starts_with(side)) {
+                continue;
+            }
+            for (const auto& number : anchor->Children()) {
+                const std::string text = number->Get<Text>()->GetText();
+                const bool byFighter =
+                    std::ranges::any_of(team.GetFighters(), [&](const Handle<Fighter>& fighter) {
+                        return team.GetFightObjectInfo(fighter->Index) &&
+                               rectOf(fighter->Object(), Beside).Contains(number->WorldPosition());
+                    });
+                EXPECT_TRUE(byFighter) << text << " at " << anchor->Name() << " is over nobody";
+                for (const auto& [other, rect] : numbers) {
+                    EXPECT_FALSE(overlap(rect, rectOf(*number, -Leading))) << text << " covers " << other;
+                }
+                numbers.emplace_back(text, rectOf(*number, -Leading));
+            }
+        }
+        EXPECT_GE(numbers.size(), 3U);
+    }
 };
 
 TEST_F(CombatScreen, AFullPartyFightsABossWithItsNumbersOnScreen) {
@@ -144,8 +187,44 @@ TEST_F(CombatScreen, BlowsLandWithTheAnimationsHitsAndTheRestAtItsEnd) {
     EXPECT_THAT(NumbersAt("attackerHit1"), IsEmpty());
 }
 
+// Each caster's number, a moment after it was shot, lies over a fighter of the side that it is for, and
+// clear of every other caster's.
+TEST_F(CombatScreen, EveryNumberShowsOverTheFightersItIsForAndClearOfTheOthers) {
+    struct Shape {
+        const char* name;
+        std::vector<int> partnerPositions;
+        std::vector<int> monsters;
+    };
+    const Shape shapes[] = {
+        {"NumbersOneOnOne", {}, {0, Spirit, 0}},
+        {"NumbersTwoOnTwo", {1}, {Spirit, 0, Spirit}},
+        {"NumbersThreeOnThree", {1, 3}, {Spirit, Spirit, Spirit}},
+        {"NumbersWithTheBackRow", {4, 6}, {Spirit, Spirit, 0}},
+        {"NumbersOfAFullParty", {1, 3, 4, 5, 6}, {0, Spirit, 0}},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.name);
+        Stage(shape.partnerPositions, shape.monsters, FighterType::Common);
+        const auto& effects = *Screen().CombatEffectController;
+        for (int caster = 0; caster < 3; ++caster) {
+            effects.PlayHitDamageFxShootText(Party, caster, 1200 + caster * 111, caster == 1);
+            effects.PlayHitDamageFxShootText(Enemies, caster, 800 + caster * 11, caster == 2);
+            effects.PlayHpRecoverFxShootText(Party, caster, 300 + caster * 11);
+        }
+        effects.PlayShieldRecoverShootText(Enemies, 0, 45);
+        app.Advance(0.5F);
+        Shot(shape.name);
+        for (const char* side : {"attacker", "defender"}) {
+            SCOPED_TRACE(side);
+            ExpectByTheirFightersAndApart(side);
+        }
+        Game().SendEvent<ExiteCombatEvent>();
+        Settle();
+    }
+}
+
 TEST_F(CombatScreen, ALongNumberOverAnOuterSlotStaysOnTheScreen) {
-    Stage();
+    Stage({}, {Spirit, 0, Spirit}, FighterType::Common);
     for (const int caster : {0, 0, 2, 2, 2}) {
         Screen().CombatEffectController->PlayHitDamageFxShootText(Party, caster, 1'234'567, true);
     }

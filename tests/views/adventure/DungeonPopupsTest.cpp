@@ -5,6 +5,7 @@
 #include "views/adventure/dungeon/DungeonItemView.h"
 #include "views/adventure/dungeon/DungeonTreasureView.h"
 #include "views/partner/sheet/ItemDisplay.h"
+#include "views/partner/sheet/PartnerView.h"
 
 namespace Qingya::Testing {
 namespace {
@@ -142,6 +143,44 @@ TEST_F(DungeonPopups, TheBagListsTheBestFirstAndDescribesAPiece) {
     EXPECT_FALSE(window.Find("RewardTips"));
     EXPECT_TRUE(window.Shows("行囊尚空"));
     Shot("BagEmpty");
+}
+
+// Tapped as a hand does it, held for a few frames. A screen that has closed, or a mask that is gone, must not
+// take the tap from what is now in sight.
+TEST_F(DungeonPopups, TheFooterAnswersTheFirstTapSoonAfterAPopUpIsClosedBesideIt) {
+    Enter(BeastRealm);
+    const std::vector<EquipPtr> pieces{System<ItemSystem>().GenerateEquipment(cfg::Items::EQuality::BLUE)};
+    const auto holdAndLetGo = [&](Vec2 point) {
+        window.Press(point);
+        app.Advance(0.1F);
+        window.Release();
+    };
+    const struct {
+        const char* button;
+        bool (*opened)();
+    } footer[] = {{"BtnItem", &IsOpen<DungeonItemView>}, {"BtnPartner", &IsOpen<PartnerView>}};
+    for (const auto& [button, opened] : footer) {
+        for (const float wait : {0.3F, 0.8F, 1.5F}) {
+            SCOPED_TRACE(fmt::format("{} {} s after", button, wait));
+            const Vec2 place = *window.Aim(*window.Find(button));
+            Open<DungeonItemView>(DungeonItemViewParam{.Equips = pieces});
+            window.Tap(window.Find("Package")->Child(0));
+            ASSERT_TRUE(window.Shows("轻触空白处关闭"));
+            holdAndLetGo({540, 60});
+            Settle();
+            EXPECT_FALSE(window.Shows("轻触空白处关闭"));
+            holdAndLetGo({540, 60});
+            ASSERT_FALSE(IsOpen<DungeonItemView>());
+
+            app.Advance(wait);
+            holdAndLetGo(place);
+            Settle();
+            EXPECT_TRUE(opened());
+            UI().CloseView<DungeonItemView>();
+            UI().CloseView<PartnerView>();
+            Settle();
+        }
+    }
 }
 
 } // namespace

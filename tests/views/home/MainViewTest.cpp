@@ -11,6 +11,7 @@
 #include "game/roles/MainCharacterSystem.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/canvas/Template.h"
+#include "platform/core/Files.h"
 #include "support/views/MainScreenTest.h"
 #include "views/common/ComWindowView.h"
 #include "views/common/Phrases.h"
@@ -62,6 +63,40 @@ TEST_F(MainScreen, AsksBeforeEndingAYearWithEnergyLeft) {
     Res().Energy.Value = 0;
     Tap("下一年");
     EXPECT_EQ(World().Year(), 3);
+}
+
+TEST_F(MainScreen, SaysAboveTheYearsStoriesThatItCouldNotSaveAndOnceThatItCanAgain) {
+    namespace fs = std::filesystem;
+    const fs::path folder = app.DataFolder() / "UserData";
+    const fs::path aside = app.DataFolder() / "Aside";
+    const auto endYear = [&] {
+        Res().Energy.Value = 0;
+        Tap("下一年");
+        ASSERT_TRUE(app.StepUntil(&IsOpen<PlotView>));
+        Settle();
+    };
+    RoamYear(2);
+    fs::rename(folder, aside);
+    WriteFile(folder, "");
+    endYear();
+    EXPECT_EQ(UI().GetTopView()->Name(), "ComWindowView");
+    EXPECT_TRUE(window.Shows("存档失败"));
+    EXPECT_TRUE(window.Shows("存档文件夹无法写入"));
+    EXPECT_TRUE(window.Shows("存档里稳妥保存的是第2年"));
+    Shot("SaveFailed");
+    Tap("知道了");
+    TapThroughStories();
+    endYear();
+    EXPECT_FALSE(IsOpen<ComWindowView>()) << "the same failure is told once";
+    EXPECT_THAT(app.TakeErrors(), testing::Not(testing::IsEmpty()));
+    TapThroughStories();
+
+    fs::remove(folder);
+    fs::rename(aside, folder);
+    endYear();
+    EXPECT_THAT(ToastTexts(), testing::Contains("存档已恢复，此生稳妥保存到第5年"));
+    EXPECT_FALSE(IsOpen<ComWindowView>());
+    Shot("SaveRestored");
 }
 
 TEST_F(MainScreen, TravelsToABuildingForEnergy) {

@@ -34,6 +34,12 @@ TEST_F(NoticeScreens, TheServersNoticeWaitsForTheNetworkAndCanBeLeft) {
     Open<NoticeView>(NoticeViewParam{.IsNotice = true});
     EXPECT_TRUE(window.Shows("山门已闭"));
     EXPECT_TRUE(window.Find("公告"));
+
+    cloud->Respond("GetNotice", WebResponse::ConnectionFailure("Request timeout"));
+    Open<NoticeView>(NoticeViewParam{.IsNotice = true});
+    EXPECT_TRUE(window.Shows(std::string(NoticeView::Unreachable)));
+    EXPECT_FALSE(window.Shows("Request timeout"));
+    app.TakeErrors();
 }
 
 TEST_F(NoticeScreens, TheAgeRatingCloses) {

@@ -3,6 +3,7 @@
 #include "framework/manager/audio/AudioManager.h"
 #include "game/helpers/StaticHelper.h"
 #include "platform/assets/AssetCatalog.h"
+#include "services/cloud/RedeemSeal.h"
 #include "support/services/ScriptedCloud.h"
 #include "support/views/ScreenTest.h"
 #include "views/partner/popups/RewardItemView.h"
@@ -10,6 +11,8 @@
 namespace Qingya::View {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using Testing::ScriptedCloud;
 using Velk::AudioManager;
 
@@ -81,6 +84,25 @@ TEST_F(SettingsScreen, RefusesToSendWithoutACodeOrAUserAndTakesAnEmptyPack) {
     StaticHelper::Instance().uid = user;
     Tap("兑换");
     EXPECT_TRUE(IsOpen<RewardItemView>());
+}
+
+TEST_F(SettingsScreen, AReplyThatCannotBeReadIsToldInTheGamesWordsAndLoggedInFull) {
+    const auto cloud = ScriptedCloud::Install();
+    OpenWithGift("[]");
+    const std::pair<WebResponse, const char*> replies[] = {
+        {ScriptedCloud::Envelope("{\"errorCode\":0}"), "Base64"},
+        {ScriptedCloud::Envelope(Services::RedeemSeal::Encrypt("{\"id\":")), "JSON"},
+        {WebResponse::ConnectionFailure("down"), "Base64"}};
+    for (const auto& [reply, detail] : replies) {
+        cloud->Respond("ApplyRedeemCode", reply);
+        Redeem("GIFT");
+        EXPECT_TRUE(window.Shows("兑换没有完成，请检查网络后重试。")) << detail;
+        EXPECT_FALSE(window.Shows(detail));
+        EXPECT_THAT(app.TakeWarnings(), ElementsAre(HasSubstr(detail)));
+        Tap("确定");
+    }
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("down")));
+    EXPECT_FALSE(IsOpen<RewardItemView>());
 }
 
 TEST_F(SettingsScreen, AGiftArrivesEvenAfterTheScreenIsGone) {

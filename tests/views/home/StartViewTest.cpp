@@ -10,6 +10,10 @@
 #include "views/home/notice/NoticeView.h"
 #include "views/home/opening/StartPlotView.h"
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 namespace Qingya::View {
 namespace {
 
@@ -50,6 +54,32 @@ TEST_F(StartScreen, ShowsTheNoticeOnceADay) {
     RestartWithWindow();
     Open<StartView>();
     EXPECT_FALSE(IsOpen<NoticeView>());
+}
+
+TEST_F(StartScreen, SaysAtOnceThatItCannotSaveAndWhichYearIsSafe) {
+    StartLife();
+    NextYear();
+    NextYear();
+    // A new day, so that the start writes the day of the login, on a disk that takes no byte more.
+    app.Clock().Start = app.Clock().Start.AddDays(1);
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    RestartWithWindow();
+    Open<StartView>();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+    EXPECT_EQ(UI().GetTopView()->Name(), "ComWindowView");
+    EXPECT_TRUE(window.Shows("磁盘已满"));
+    EXPECT_TRUE(window.Shows("存档里稳妥保存的是第3年"));
+    Shot("SaveFailedAtStart");
+    EXPECT_THAT(app.TakeErrors(), testing::Not(testing::IsEmpty()));
+    Tap("知道了");
+    Tap("BtnClose"); // the day's notice
+    Tap("继续游戏");
+    EXPECT_EQ(World().Year(), 3);
 }
 
 TEST_F(StartScreen, QuitsOverAnotherUsersLife) {

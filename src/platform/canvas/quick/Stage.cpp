@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QSGTexture>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -132,6 +133,7 @@ Stage::Stage() {
     _window.setColor(BarColor);
     _window.setMinimumSize(SmallestWindow);
     _window.installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
     _canvas.setParentItem(_window.contentItem());
     _canvas.setTransformOrigin(QQuickItem::TopLeft);
     _canvas.setClip(true);
@@ -141,6 +143,7 @@ Stage::Stage() {
 }
 
 Stage::~Stage() {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
     _window.removeEventFilter(this);
 }
 
@@ -309,6 +312,22 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     default:
         return false;
     }
+}
+
+// A window that is destroyed rather than asked to close, as a window manager or a tool may do, tells the
+// toolkit nothing but that it is no longer exposed, and the game would run on unseen. The display's own
+// notice of the destruction quits it as a close does.
+bool Stage::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+    constexpr std::uint8_t SentByAnotherClient = 0x80;
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & ~SentByAnotherClient) == XCB_DESTROY_NOTIFY && _window.handle() &&
+        static_cast<const xcb_destroy_notify_event_t*>(message)->window == _window.winId()) {
+        App().Quit();
+    }
+    return false;
 }
 
 bool Stage::HandleMouse(const QMouseEvent& event) {

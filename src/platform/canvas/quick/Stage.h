@@ -5,6 +5,7 @@
 #include "platform/scene/SceneObject.h"
 #endif
 
+#include <QAbstractNativeEventFilter>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -23,7 +24,7 @@ namespace Qingya {
 
 // The open window: the item that canvases lie on, the compiled templates, and the way from the window's input
 // to the scene. This folder is the canvas's private side.
-class Stage final : public QObject {
+class Stage final : public QObject, private QAbstractNativeEventFilter {
     Q_OBJECT
 
 public:
@@ -79,6 +80,7 @@ private:
     void KeepTinted(std::shared_ptr<const QImage> copy);
     void ForgetOldestTinted();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     bool HandleMouse(const QMouseEvent& event);
     void HandleWheel(const QWheelEvent& event);
     bool EndTyping();

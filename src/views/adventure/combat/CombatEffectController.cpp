@@ -4,14 +4,56 @@
 #include "framework/extensions/TransformExtension.h"
 #include "views/adventure/combat/ShootText.h"
 
+#include <vector>
+
 namespace Qingya::View {
+
+// A list of anchors stands along one edge of a row of three slots, one in each column: damage on the tops of
+// the front row, healing below the fighters. The party's healing shows between its rows, and the enemies'
+// where a row behind them would begin, so that it does not hide their names.
+struct AnchorLine {
+    int FirstSlot;
+    float Edge;  // 1 the top, -1 the bottom
+    float Inset; // within the edge; less than 0 beyond it
+    // Anchors that share a fighter stand at its slot's sides, this much nearer to the fighter, so that their
+    // numbers clear the one in the middle: a damage number's height, and less for a narrower healing one.
+    float Stagger;
+};
+
 namespace {
 
 using GameLogic::CombatTeam;
 
-// The party's healing shows over its back row, clear of the damage over the front one.
-constexpr int PartyBackRow = 3;
-constexpr float AnchorInset = 2;
+constexpr int Columns = 3;
+constexpr float RowGap = 40; // as the template spaces the party's rows
+// In half widths of a slot: a spare anchor stands a little beyond the fighter's slot, so that its numbers
+// clear those that fan out from the middle one.
+constexpr float SpareReach = 1.25F;
+constexpr AnchorLine FrontTops{.FirstSlot = 0, .Edge = 1, .Inset = 2, .Stagger = 112};
+constexpr AnchorLine BackTops{.FirstSlot = Columns, .Edge = 1, .Inset = 2, .Stagger = 60};
+constexpr AnchorLine FrontFeet{.FirstSlot = 0, .Edge = -1, .Inset = -RowGap - 2, .Stagger = 60};
+
+// A slot of the line that somebody stands by, and which way that is from its edge.
+struct Column {
+    int Slot;
+    float Towards;
+};
+
+// Across the top edge of a slot is the one in the row in front of it, across the bottom the one behind.
+std::vector<Column> ColumnsWithFighters(const CombatTeamController& side, const AnchorLine& line) {
+    const auto stands = [&](int slot) {
+        return side.Fighters.contains(slot) && side.GetFightObjectInfo(slot);
+    };
+    std::vector<Column> columns;
+    for (int slot = line.FirstSlot; slot < line.FirstSlot + Columns; ++slot) {
+        if (stands(slot)) {
+            columns.push_back({slot, -line.Edge});
+        } else if (stands(slot - static_cast<int>(line.Edge) * Columns)) {
+            columns.push_back({slot, line.Edge});
+        }
+    }
+    return columns;
+}
 
 // The template draws this mark as the sign of a critical hit.
 constexpr std::string_view CriticalMark = "B";
@@ -41,8 +83,8 @@ void ShootNumber(const Handle<SceneObject>& look, const TeamEffect::Anchors& anc
 void CombatEffectController::Init(const CombatTeamController& attacker,
                                   const CombatTeamController& defender) {
     Clear();
-    AnchorSide(attacker, "attacker", PartyBackRow);
-    AnchorSide(defender, "defender", 0);
+    AnchorSide(attacker, "attacker", BackTops);
+    AnchorSide(defender, "defender", FrontFeet);
 }
 
 void CombatEffectController::Clear() {
@@ -52,20 +94,49 @@ void CombatEffectController::Clear() {
 }
 
 void CombatEffectController::AnchorSide(const CombatTeamController& side, const std::string& name,
-                                        int firstRecoverSlot) {
+                                        const AnchorLine& recoverLine) {
     _teamEffects[side.Index] = {.TeamIndex = side.Index,
-                                .RecoverPoints = MakeAnchors(side, name + "Recover", firstRecoverSlot),
-                                .HitPoints = MakeAnchors(side, name + "Hit", 0),
+                                .RecoverPoints = MakeAnchors(side, name + "Recover", recoverLine),
+                                .HitPoints = MakeAnchors(side, name + "Hit", FrontTops),
                                 .Center = &side.Object()};
 }
 
+// Three fighters by the line take an anchor each. Where there are fewer, the spare anchors stand at the sides
+// of a fighter's slot, so that every number shows by somebody it is for, and apart from the other casters'.
 TeamEffect::Anchors CombatEffectController::MakeAnchors(const CombatTeamController& side,
-                                                        const std::string& prefix, int firstSlot) const {
+                                                        const std::string& prefix,
+                                                        const AnchorLine& line) const {
+    struct Spot {
+        Column At;
+        float Side; // in half widths of the slot, from its middle: less than 0 to the left
+    };
+    std::vector<Column> columns = ColumnsWithFighters(side, line);
+    if (columns.empty()) {
+        // Nobody by the line: its anchors stand over the slots, as they would over a full row.
+        for (int slot = line.FirstSlot; slot < line.FirstSlot + Columns; ++slot) {
+            columns.push_back({slot, 0});
+        }
+    }
+    std::array<Spot, Columns> spots{};
+    if (columns.size() == 1) {
+        spots = {{{columns[0], -SpareReach}, {columns[0], 0}, {columns[0], SpareReach}}};
+    } else if (columns.size() == 2) {
+        // Between two neighbours, the spare one stands where their slots meet.
+        const bool neighbours = columns[1].Slot - columns[0].Slot == 1;
+        spots = {{{columns[0], 0}, {columns[0], neighbours ? 1 : SpareReach}, {columns[1], 0}}};
+    } else {
+        spots = {{{columns[0], 0}, {columns[1], 0}, {columns[2], 0}}};
+    }
+
     TeamEffect::Anchors anchors;
-    for (int slotIndex = firstSlot; auto& anchor : anchors) {
-        const SceneObject& slot = side.GetFighter(slotIndex).Object();
-        anchor = SceneObject::Create(prefix + std::to_string(slotIndex++), ShootTextRoot);
-        anchor->SetWorldPosition(slot.ToWorld({0, slot.Height() * 0.5F - AnchorInset}));
+    for (int entry = 0; entry < Columns; ++entry) {
+        const Spot& spot = spots[static_cast<std::size_t>(entry)];
+        const SceneObject& slot = side.GetFighter(spot.At.Slot).Object();
+        const float edge = line.Edge * (slot.Height() * 0.5F - line.Inset);
+        const float towards = spot.Side != 0 ? spot.At.Towards * line.Stagger : 0;
+        auto& anchor = anchors[static_cast<std::size_t>(entry)];
+        anchor = SceneObject::Create(prefix + std::to_string(line.FirstSlot + entry), ShootTextRoot);
+        anchor->SetWorldPosition(slot.ToWorld({spot.Side * slot.Width() * 0.5F, edge + towards}));
     }
     return anchors;
 }

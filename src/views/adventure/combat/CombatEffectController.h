@@ -18,6 +18,8 @@ struct TeamEffect {
     Handle<SceneObject> Center;
 };
 
+struct AnchorLine;
+
 // What is drawn over the two sides: the skills' animations and the floating numbers.
 class CombatEffectController final : public Component {
 public:
@@ -43,9 +45,9 @@ public:
     void PlayShieldRecoverShootText(int teamIndex, int casterIndex, int num) const;
 
 private:
-    void AnchorSide(const CombatTeamController& side, const std::string& name, int firstRecoverSlot);
+    void AnchorSide(const CombatTeamController& side, const std::string& name, const AnchorLine& recoverLine);
     TeamEffect::Anchors MakeAnchors(const CombatTeamController& side, const std::string& prefix,
-                                    int firstSlot) const;
+                                    const AnchorLine& line) const;
 
     std::map<int, TeamEffect> _teamEffects;
 };

@@ -15,6 +15,7 @@
 #include "game/resources/ResModel.h"
 #include "game/roles/Events.h"
 #include "game/roles/MainCharacterModel.h"
+#include "game/storage/GameStorageSystem.h"
 #include "game/world/Commands.h"
 #include "game/world/Events.h"
 #include "game/world/WorldModel.h"
@@ -23,6 +24,7 @@
 #include "views/adventure/dungeon/DungeonTreasureView.h"
 #include "views/common/ComWindowView.h"
 #include "views/common/Phrases.h"
+#include "views/common/SaveNoticeDisplay.h"
 #include "views/home/afterlife/HeavenView.h"
 #include "views/home/ending/EndPlotView.h"
 #include "views/home/guidance/NewPeopleHelpView.h"
@@ -104,6 +106,13 @@ void MainView::ListenToYear() {
         UI().OpenView<EndPlotView>();
     });
     Listen<ExitMainViewEvent>([this] { Close(); });
+
+    // Told at once, unless the year is changing: then with the year's stories, above them.
+    Listen<SaveNoticeEvent>([this] {
+        if (!_isChangingYear) {
+            ShowSaveNotice();
+        }
+    });
 }
 
 void MainView::ListenToMap() {
@@ -169,6 +178,11 @@ void MainView::RefreshData() {
         _controller->BgFx->ClearTrack();
         break;
     }
+    ShowSaveNotice();
+}
+
+void MainView::ShowSaveNotice() {
+    View::ShowSaveNotice(*GetSystem<GameStorageSystem>());
 }
 
 void MainView::PlayBGM() {
@@ -185,11 +199,13 @@ void MainView::NextYear() {
 }
 
 Task<> MainView::PlayYearChange() {
+    _isChangingYear = true;
     _controller->Curtain->SetRaycastTarget(true);
     const auto effect = co_await LoadSkeleton(YearChangeEffect);
     co_await ShowEffect(*_controller->Curtain).PlayOnce(effect, YearChangeEffect);
     _controller->BgFx->SetActive(false);
     _controller->Curtain->SetRaycastTarget(false);
+    _isChangingYear = false;
     RefreshData();
 }
 

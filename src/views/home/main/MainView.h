@@ -83,9 +83,12 @@ private:
     SkeletonGraphic& ShowEffect(const Component& layer);
 
     std::optional<int> AdEnergyThisYear();
+    // What the player has yet to hear of the saves.
+    void ShowSaveNotice();
 
     LatestRequest _demonSeal;
     bool _isWatchAd = false; // this year's video has been watched
+    bool _isChangingYear = false;
 };
 
 } // namespace Qingya::View

@@ -31,7 +31,10 @@ Task<> NoticeView::FetchNotice() {
     co_await StaticHelper::checkNetCan();
     const auto reply =
         co_await Services::CloudService::GetNotice(Services::PluginBridgeService::GetChannel());
-    if (!reply.Succeeded()) {
+    if (reply.errorCode == Services::ErrorCode::ClientException) {
+        // The client's own failures carry the log's words, and the log has them already.
+        ShowPage(_controller->DefaultTitle, std::string(Unreachable));
+    } else if (!reply.Succeeded()) {
         ShowPage(_controller->DefaultTitle, reply.errorMessage);
     } else if (reply.info) {
         ShowPage(reply.info->title, reply.info->content);

@@ -3,6 +3,7 @@
 #include "views/common/GameView.h"
 
 #include <string>
+#include <string_view>
 
 namespace Qingya::View {
 
@@ -33,6 +34,9 @@ public:
 
     // What the question mark of a screen opens.
     static void ShowRules(std::string rules);
+
+    // The page when the notice cannot be fetched; what went wrong is in the log.
+    static constexpr std::string_view Unreachable = "公告暂时取不到，请检查网络后再来看看。";
 
 private:
     void OnCreate() override;

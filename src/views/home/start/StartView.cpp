@@ -14,6 +14,7 @@
 #include "game/world/WorldSystem.h"
 #include "services/crosspromo/IPushGame.h"
 #include "views/common/ComWindowView.h"
+#include "views/common/SaveNoticeDisplay.h"
 #include "views/common/SpriteHelper.h"
 #include "views/home/achievements/AchieveMainView.h"
 #include "views/home/achievements/AchieveUnlockView.h"
@@ -59,6 +60,12 @@ void StartView::OnCreate() {
     _controller->ButtonMoreGame->OnClick.Set([] { UI().OpenView<PushGameView>(); });
     Keep(AchieveUnlockView::OpenOnUnlock());
     _controller->ButtonEnter->SetInteractable(false);
+    // Once a life is on the main screen, that screen tells.
+    Listen<SaveNoticeEvent>([this] {
+        if (IsOpen()) {
+            ShowSaveNotice(*GetSystem<GameStorageSystem>());
+        }
+    });
 }
 
 void StartView::OnShow() {
@@ -72,6 +79,7 @@ void StartView::OnShow() {
                                       .ConfirmText = "确定",
                                       .OnConfirmAction = QuitGameAction});
     }
+    ShowSaveNotice(*GetSystem<GameStorageSystem>());
 }
 
 void StartView::ShowDailyNotice() {
