@@ -29,6 +29,7 @@ void WriteEntryName(cfg::TableByteWriter& writer, const std::string& name) {
 }
 
 std::string ReadEntryName(cfg::TableByteReader& reader) {
+    const int offset = reader.Offset();
     std::uint64_t length = 0;
     for (int group = 0; group < MaxGroups; ++group) {
         const std::uint8_t byte = reader.ReadBytes(1).front();
@@ -38,7 +39,7 @@ std::string ReadEntryName(cfg::TableByteReader& reader) {
             return {name.begin(), name.end()};
         }
     }
-    throw cfg::TableDataError("the length of an entry's name is malformed");
+    throw cfg::TableDataError("the length of an entry's name is malformed", offset);
 }
 
 } // namespace
@@ -72,14 +73,15 @@ ConfigFiles Unpack(std::string_view container) {
     reader.ReadFixedInt(); // any format word is accepted
     ConfigFiles files;
     for (int index = 0; index < count; ++index) {
+        const int offset = reader.Offset();
         const std::string name = ReadEntryName(reader);
         const int length = reader.ReadFixedInt();
         if (length < 0) {
-            throw cfg::TableDataError("the entry " + name + " has a negative length");
+            throw cfg::TableDataError("the entry " + name + " has a negative length", offset);
         }
         const auto bytes = reader.ReadBytes(std::min(length, reader.Size()));
         if (!files.try_emplace(name, bytes.begin(), bytes.end()).second) {
-            throw cfg::TableDataError("the container holds " + name + " twice");
+            throw cfg::TableDataError("the container holds " + name + " twice", offset);
         }
     }
     return files;
