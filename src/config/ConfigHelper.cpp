@@ -4,6 +4,8 @@
 #include "config/TableByteWriter.h"
 #include "platform/core/Files.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Qingya::ConfigHelper {
@@ -80,6 +82,15 @@ ConfigFiles Unpack(std::string_view container) {
             throw cfg::TableDataError("the entry " + name + " has a negative length", offset);
         }
         const auto bytes = reader.ReadBytes(std::min(length, reader.Size()));
+        // Only the last file may be cut short: the table then fails where its rows stop. Of an earlier one,
+        // the damage is told by its name rather than by the next entry that is missing.
+        if (static_cast<int>(bytes.size()) < length && index + 1 < count) {
+            throw cfg::TableDataError(
+                fmt::format("the container ends inside this file, after {} of its {} bytes", bytes.size(),
+                            length),
+                static_cast<int>(bytes.size()))
+                .InTable(name);
+        }
         if (!files.try_emplace(name, bytes.begin(), bytes.end()).second) {
             throw cfg::TableDataError("the container holds " + name + " twice", offset);
         }

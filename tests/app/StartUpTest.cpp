@@ -92,6 +92,9 @@ TEST_F(StartUp, DamagedTablesStopAtADialogThatNamesThemAndQuits) {
          "AllConfigData 中的表 mainroleupxp。"},
         {whole.substr(0, whole.size() - 3), "table vertical, row 1, byte ",
          "AllConfigData 中的表 vertical。"},
+        {whole.substr(0, whole.find("mainroleupxp") + 20),
+         "table mainroleupxp, byte 4: the container ends inside this file, after 4 of its ",
+         "AllConfigData 中的表 mainroleupxp。"},
         {whole.substr(0, 6), "byte 4: the data ends too soon", "损坏的是 AllConfigData。"},
     };
     for (const auto& [container, logged, shown] : damages) {

@@ -179,10 +179,13 @@ TEST(ConfigLoading, NamesTheTableRowAndByteOfTheDamage) {
                     ThrowsMessage<cfg::TableDataError>(testing::StrEq(message)));
     }
 
-    // Damage to the container itself lies in no table.
+    // Damage to the container itself lies in no table, unless it ends inside a file before the last.
     EXPECT_THAT([] { ConfigHelper::Unpack(HexString("01 0 0 0 01 0 0 0  05 61")); },
                 ThrowsMessage<cfg::TableDataError>(
                     testing::StrEq("byte 9: the data ends too soon: 5 bytes needed, 1 byte left")));
+    EXPECT_THAT([] { ConfigHelper::Unpack(HexString("02 0 0 0 01 0 0 0  01 61 05 0 0 0 AA BB")); },
+                ThrowsMessage<cfg::TableDataError>(testing::StrEq(
+                    "table a, byte 2: the container ends inside this file, after 2 of its 5 bytes")));
 }
 
 } // namespace

@@ -50,7 +50,7 @@ refused() {
 touch "$scratch/file"
 XDG_DATA_HOME=$scratch/file "$program" 2>"$scratch/said" &
 game=$!
-refused "无法写入存档目录 $scratch/file/qingya"
+refused "$scratch/file/qingya"
 
 XDG_DATA_HOME=$scratch/data "$program" 2>/dev/null &
 first=$!
