@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "platform/audio/SoundDevice.h"
+#include "platform/canvas/RefusalWindow.h"
 #include "platform/canvas/Window.h"
 #include "platform/core/Application.h"
 #include "platform/storage/DataFolder.h"
@@ -23,6 +24,10 @@ int main() try {
     StartGame();
     Window::Run();
     return EXIT_SUCCESS;
+} catch (const Qingya::DataFolderError& refusal) {
+    // Started from the desktop, the player would otherwise see nothing happen.
+    Qingya::RefusalWindow::Show(refusal.what());
+    return EXIT_FAILURE;
 } catch (const std::exception& failure) {
     fmt::print(stderr, "{}\n", failure.what());
     return EXIT_FAILURE;

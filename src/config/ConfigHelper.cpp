@@ -4,6 +4,8 @@
 #include "config/TableByteWriter.h"
 #include "platform/core/Files.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace Qingya::ConfigHelper {
@@ -29,6 +31,7 @@ void WriteEntryName(cfg::TableByteWriter& writer, const std::string& name) {
 }
 
 std::string ReadEntryName(cfg::TableByteReader& reader) {
+    const int offset = reader.Offset();
     std::uint64_t length = 0;
     for (int group = 0; group < MaxGroups; ++group) {
         const std::uint8_t byte = reader.ReadBytes(1).front();
@@ -38,7 +41,7 @@ std::string ReadEntryName(cfg::TableByteReader& reader) {
             return {name.begin(), name.end()};
         }
     }
-    throw cfg::TableDataError("the length of an entry's name is malformed");
+    throw cfg::TableDataError("the length of an entry's name is malformed", offset);
 }
 
 } // namespace
@@ -72,14 +75,24 @@ ConfigFiles Unpack(std::string_view container) {
     reader.ReadFixedInt(); // any format word is accepted
     ConfigFiles files;
     for (int index = 0; index < count; ++index) {
+        const int offset = reader.Offset();
         const std::string name = ReadEntryName(reader);
         const int length = reader.ReadFixedInt();
         if (length < 0) {
-            throw cfg::TableDataError("the entry " + name + " has a negative length");
+            throw cfg::TableDataError("the entry " + name + " has a negative length", offset);
         }
         const auto bytes = reader.ReadBytes(std::min(length, reader.Size()));
+        // Only the last file may be cut short: the table then fails where its rows stop. Of an earlier one,
+        // the damage is told by its name rather than by the next entry that is missing.
+        if (static_cast<int>(bytes.size()) < length && index + 1 < count) {
+            throw cfg::TableDataError(
+                fmt::format("the container ends inside this file, after {} of its {} bytes", bytes.size(),
+                            length),
+                static_cast<int>(bytes.size()))
+                .InTable(name);
+        }
         if (!files.try_emplace(name, bytes.begin(), bytes.end()).second) {
-            throw cfg::TableDataError("the container holds " + name + " twice");
+            throw cfg::TableDataError("the container holds " + name + " twice", offset);
         }
     }
     return files;

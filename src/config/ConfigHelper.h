@@ -25,7 +25,8 @@ void CombineConfigData(const std::filesystem::path& sourceFolder, const std::fil
 
 std::string Pack(const ConfigFiles& files);
 
-// Raises cfg::TableDataError for a malformed container. A last file that is cut short keeps what there is.
+// Raises cfg::TableDataError for a malformed container, or for one that ends inside a file before the last. A
+// last file that is cut short keeps what there is.
 ConfigFiles Unpack(std::string_view container);
 
 } // namespace ConfigHelper

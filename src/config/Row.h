@@ -84,8 +84,37 @@ concept PolymorphicField = IsInstance<T, std::unique_ptr>;
 template <class T>
 concept RecordField = std::derived_from<T, TableRow>;
 
+std::string FieldText(int field);
+std::string FieldText(float field);
+std::string FieldText(bool field);
+std::string FieldText(const std::string& field);
+std::string FieldText(Vec2 field);
+
+template <class T>
+std::string FieldText(const T& field) {
+    if constexpr (std::is_enum_v<T>) {
+        const std::string name(EnumName(field));
+        return name.empty() ? FieldText(static_cast<int>(field)) : name;
+    } else if constexpr (RecordField<T>) {
+        return field.ToString();
+    } else if constexpr (OptionalField<T> || PolymorphicField<T>) {
+        return field ? FieldText(*field) : "";
+    } else if constexpr (ListField<T> || MapField<T>) {
+        std::string text;
+        const char* separator = "";
+        for (const auto& element : field) {
+            text += separator + FieldText(element);
+            separator = ",";
+        }
+        return ListField<T> ? "[" + text + "]" : "{" + text + "}";
+    } else {
+        return FieldText(field.first) + ":" + FieldText(field.second);
+    }
+}
+
 template <class Family>
 std::unique_ptr<Family> ReadKind(TableByteReader& buffer) {
+    const int offset = buffer.Offset();
     const int id = buffer.ReadInt();
     std::unique_ptr<Family> record;
     ForEachKind<Family>([&]<class Kind>(std::type_identity<Kind>) {
@@ -94,7 +123,7 @@ std::unique_ptr<Family> ReadKind(TableByteReader& buffer) {
         }
     });
     if (!record) {
-        throw TableDataError();
+        throw TableDataError("no kind of record has the type id " + std::to_string(id), offset);
     }
     return record;
 }
@@ -119,9 +148,10 @@ void ReadField(TableByteReader& buffer, T& field) {
     } else if constexpr (MapField<T>) {
         for (int left = buffer.ReadCount(); left > 0; --left) {
             typename T::Entry::first_type key;
+            const int offset = buffer.Offset();
             ReadField(buffer, key);
             if (field.Contains(key)) {
-                throw TableDataError("a map holds a key twice");
+                throw TableDataError("a map holds the key " + FieldText(key) + " twice", offset);
             }
             ReadField(buffer, field[key]);
         }
@@ -161,34 +191,6 @@ void ResolveField(const TableRegistry& tables, T& field) {
         if (field) {
             ResolveField(tables, *field);
         }
-    }
-}
-
-std::string FieldText(int field);
-std::string FieldText(float field);
-std::string FieldText(bool field);
-std::string FieldText(const std::string& field);
-std::string FieldText(Vec2 field);
-
-template <class T>
-std::string FieldText(const T& field) {
-    if constexpr (std::is_enum_v<T>) {
-        const std::string name(EnumName(field));
-        return name.empty() ? FieldText(static_cast<int>(field)) : name;
-    } else if constexpr (RecordField<T>) {
-        return field.ToString();
-    } else if constexpr (OptionalField<T> || PolymorphicField<T>) {
-        return field ? FieldText(*field) : "";
-    } else if constexpr (ListField<T> || MapField<T>) {
-        std::string text;
-        const char* separator = "";
-        for (const auto& element : field) {
-            text += separator + FieldText(element);
-            separator = ",";
-        }
-        return ListField<T> ? "[" + text + "]" : "{" + text + "}";
-    } else {
-        return FieldText(field.first) + ":" + FieldText(field.second);
     }
 }
 

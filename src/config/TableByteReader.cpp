@@ -1,13 +1,58 @@
 #include "config/TableByteReader.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <bit>
 
 namespace Qingya::cfg {
+namespace {
+
+// "table items_item, row 3, byte 57: the data ends too soon".
+std::string Describe(const std::string& problem, std::optional<int> offset, std::optional<int> row,
+                     const std::string& table) {
+    std::string place;
+    const auto add = [&](const std::string& part) { place += (place.empty() ? "" : ", ") + part; };
+    if (!table.empty()) {
+        add("table " + table);
+    }
+    if (row) {
+        add(fmt::format("row {}", *row));
+    }
+    if (offset) {
+        add(fmt::format("byte {}", *offset));
+    }
+    return place.empty() ? problem : place + ": " + problem;
+}
+
+std::string ByteCount(std::size_t count) {
+    return fmt::format("{} byte{}", count, count == 1 ? "" : "s");
+}
+
+} // namespace
+
+TableDataError::TableDataError(std::string problem, std::optional<int> offset)
+    : TableDataError(std::move(problem), offset, std::nullopt, {}) {}
+
+TableDataError::TableDataError(std::string problem, std::optional<int> offset, std::optional<int> row,
+                               std::string table)
+    : std::runtime_error(Describe(problem, offset, row, table)),
+      _problem(std::move(problem)),
+      _offset(offset),
+      _row(row),
+      _table(std::move(table)) {}
+
+TableDataError TableDataError::InRow(int row) const {
+    return {_problem, _offset, row, _table};
+}
+
+TableDataError TableDataError::InTable(std::string file) const {
+    return {_problem, _offset, _row, std::move(file)};
+}
 
 int TableByteReader::ReadInt() {
     if (_left.empty()) {
-        throw TableDataError();
+        throw TableDataError("the data ends where a number was expected", Offset());
     }
     const int following = std::min(std::countl_one(_left.front()), 4);
     const auto bytes = ReadBytes(following + 1);
@@ -38,9 +83,10 @@ Vec2 TableByteReader::ReadVec2() {
 }
 
 int TableByteReader::ReadCount() {
+    const int offset = Offset();
     const int count = ReadInt();
     if (count < 0) {
-        throw TableDataError("a collection has a negative size");
+        throw TableDataError(fmt::format("a collection has the negative size {}", count), offset);
     }
     return std::min(count, Size());
 }
@@ -52,7 +98,9 @@ int TableByteReader::ReadFixedInt() {
 
 std::span<const std::uint8_t> TableByteReader::ReadBytes(std::size_t count) {
     if (count > _left.size()) {
-        throw TableDataError();
+        throw TableDataError(fmt::format("the data ends too soon: {} needed, {} left", ByteCount(count),
+                                         ByteCount(_left.size())),
+                             Offset());
     }
     const auto bytes = _left.first(count);
     _left = _left.subspan(count);

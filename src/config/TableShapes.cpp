@@ -16,8 +16,8 @@ std::string TableFileName(std::string_view registryName) {
     return file;
 }
 
-void ThrowRepeatedKey(std::string_view table, const std::string& key) {
-    throw TableDataError(fmt::format("{} holds the key {} twice", table, key));
+void ThrowRepeatedKey(std::string_view table, const std::string& key, int row) {
+    throw TableDataError(fmt::format("{} holds the key {} twice", table, key)).InRow(row);
 }
 
 void ThrowKeyNotFound(std::string_view table, const std::string& key) {

@@ -16,7 +16,7 @@ struct TableName {
 // The name of a table's file in the container: "Items.Item" is "items_item".
 std::string TableFileName(std::string_view registryName);
 
-[[noreturn]] void ThrowRepeatedKey(std::string_view table, const std::string& key);
+[[noreturn]] void ThrowRepeatedKey(std::string_view table, const std::string& key, int row);
 [[noreturn]] void ThrowKeyNotFound(std::string_view table, const std::string& key);
 
 // Only for its types: the row and the key that a pointer to a key field speaks of.
@@ -53,7 +53,11 @@ protected:
     explicit RowList(TableByteReader& buffer) {
         // The count is unchecked, so nothing is reserved from it.
         for (int left = buffer.ReadInt(); left > 0; --left) {
-            _dataList.emplace_back(buffer);
+            try {
+                _dataList.emplace_back(buffer);
+            } catch (const TableDataError& damage) {
+                throw damage.InRow(static_cast<int>(_dataList.size()) + 1);
+            }
         }
     }
 
@@ -65,11 +69,14 @@ protected:
         Index<KeyOf<Field>> index;
         for (const RowType& row : _dataList) {
             if (!index.emplace(row.*Field, &row).second) {
-                ThrowRepeatedKey(RegistryName, FieldText(row.*Field));
+                ThrowRepeatedKey(RegistryName, FieldText(row.*Field), RowNumber(row));
             }
         }
         return index;
     }
+
+    // Counted from 1, as the damage in a table is named.
+    int RowNumber(const RowType& row) const { return static_cast<int>(&row - _dataList.data()) + 1; }
 
     template <class Key>
     static const RowType* Find(const Index<Key>& index, Key key) {
@@ -124,7 +131,7 @@ public:
     explicit UnionTable(TableByteReader& buffer) : UnionTable::RowList(buffer) {
         for (const RowType& row : this->DataList()) {
             if (!_dataMapUnion.emplace(Join(row.*FirstField, row.*SecondField), &row).second) {
-                ThrowRepeatedKey(this->RegistryName, KeyTexts(row).front());
+                ThrowRepeatedKey(this->RegistryName, KeyTexts(row).front(), this->RowNumber(row));
             }
         }
     }
@@ -183,7 +190,11 @@ public:
         if (buffer.ReadInt() != 1) {
             throw TableDataError("table mode=one, but size != 1");
         }
-        ReadField<RowType>(buffer, *this);
+        try {
+            ReadField<RowType>(buffer, *this);
+        } catch (const TableDataError& damage) {
+            throw damage.InRow(1);
+        }
     }
 
     std::span<const RowType, 1> DataList() const {

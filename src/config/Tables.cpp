@@ -11,8 +11,13 @@ Tables::~Tables() = default;
 void Tables::Load(const Loader& loader) {
     TableRegistry registry;
     ForEachField(*this, [&]<class Table>(std::string_view, Table& table) {
-        TableByteReader buffer = loader(TableFileName(Table::RegistryName));
-        table = Table(buffer);
+        const std::string file = TableFileName(Table::RegistryName);
+        TableByteReader buffer = loader(file);
+        try {
+            table = Table(buffer);
+        } catch (const TableDataError& damage) {
+            throw damage.InTable(file);
+        }
         if constexpr (requires(int id) { table.GetOrDefault(id); }) {
             registry.Add(table);
         }

@@ -11,9 +11,19 @@ template <class T>
 struct BuildSetting {
     static T& Instance() { return Global<Loaded>().Value; }
 
+    // False when the file was missing or malformed, and Instance holds the defaults.
+    static bool IsRead() { return Global<Loaded>().Read; }
+
 private:
     struct Loaded {
-        T Value = LoadSettings<T>(TypeName(typeid(T))).value_or(T{});
+        Loaded() {
+            if (auto read = LoadSettings<T>(TypeName(typeid(T)))) {
+                Value = std::move(*read);
+                Read = true;
+            }
+        }
+        T Value{};
+        bool Read = false;
     };
 };
 

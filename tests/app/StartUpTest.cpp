@@ -1,14 +1,19 @@
 #include "app/Game.h"
+#include "config/ConfigHelper.h"
 #include "framework/manager/audio/AudioManager.h"
 #include "game/helpers/SDKHelper.h"
 #include "game/helpers/StaticHelper.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/scene/Scenes.h"
 #include "services/local/LocalBackend.h"
+#include "support/config/TestTables.h"
 #include "support/platform/TestWindow.h"
 
 namespace Qingya::Testing {
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 class StartUp : public testing::Test {
 protected:
@@ -67,11 +72,43 @@ TEST_F(StartUp, APlayerWhoIsNotAdFreeIsPaidForSittingThroughTheCard) {
     window.Tap("开始游戏");
 }
 
-TEST_F(StartUp, DamagedTablesAreLoggedAndOpenNoScreen) {
-    Assets().AddText("AllConfigData", "damaged");
+TEST_F(StartUp, DamagedTablesStopAtADialogThatNamesThemAndQuits) {
     LaunchForTheFirstTime();
-    EXPECT_FALSE(ComesToShow("开始游戏"));
-    EXPECT_THAT(app.TakeErrors(), testing::SizeIs(1));
+    ASSERT_TRUE(ComesToShow("开始游戏"));
+
+    // In place of the shipped rows, two rows of three one-byte numbers: "02  01 01 05  02 02 09".
+    ConfigFiles files =
+        ShippedFiles({{"MainRoleUpXp", R"([{"ID": 1, "Lv": 1, "Xp": 5}, {"ID": 2, "Lv": 2, "Xp": 9}])"}});
+    files["mainroleupxp"][4] = 0xFF;
+    const std::string flipped = ConfigHelper::Pack(files);
+    // The container's last file is that of the constants.
+    const std::string whole = ConfigHelper::Pack(ShippedFiles());
+    const struct {
+        std::string container;
+        const char* logged;
+        const char* shown;
+    } damages[] = {
+        {flipped, "table mainroleupxp, row 2, byte 4: the data ends too soon",
+         "AllConfigData 中的表 mainroleupxp。"},
+        {whole.substr(0, whole.size() - 3), "table vertical, row 1, byte ",
+         "AllConfigData 中的表 vertical。"},
+        {whole.substr(0, whole.find("mainroleupxp") + 20),
+         "table mainroleupxp, byte 4: the container ends inside this file, after 4 of its ",
+         "AllConfigData 中的表 mainroleupxp。"},
+        {whole.substr(0, 6), "byte 4: the data ends too soon", "损坏的是 AllConfigData。"},
+    };
+    for (const auto& [container, logged, shown] : damages) {
+        app.Restart();
+        window.Open();
+        Assets().AddText("AllConfigData", container);
+        StartGame();
+        ASSERT_TRUE(ComesToShow(shown)) << logged;
+        EXPECT_TRUE(window.Shows("游戏数据已损坏，青崖岁时记无法启动。"));
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr(logged)));
+        window.Shot("DamagedTables");
+        window.Tap("退出游戏");
+        EXPECT_TRUE(App().IsQuitRequested());
+    }
 }
 
 } // namespace

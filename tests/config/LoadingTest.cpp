@@ -1,4 +1,5 @@
 #include "Bytes.h"
+#include "config/TableByteWriter.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/core/Files.h"
 #include "support/config/TestTables.h"
@@ -138,6 +139,53 @@ TEST(ConfigLoading, ADamagedContainerLoadsOrFailsCleanly) {
             loads(damaged);
         }
     }
+}
+
+TEST(ConfigLoading, NamesTheTableRowAndByteOfTheDamage) {
+    TestApplication app;
+    // Two rows of three one-byte numbers, "02  01 01 05  02 02 09", and an item whose name's length is its
+    // third byte.
+    const std::vector<TableSource> sources = {
+        {"MainRoleUpXp", R"([{"ID": 1, "Lv": 1, "Xp": 5}, {"ID": 2, "Lv": 2, "Xp": 9}])"},
+        {"Item", R"([{"ID": 1, "Name": "环"}])"},
+        {"Skill", R"([{"ID": 7, "EffectParam": [{"$type": "EffectNSJ", "Buffid": 2}]}])"},
+    };
+    const ConfigFiles whole = cfg::EncodeTables(sources);
+    cfg::TableByteWriter kind;
+    kind.WriteInt(cfg::Skills::EffectNSJ::__ID__);
+    const auto& skill = whole.at("skills_skill");
+    const auto kindAt = std::search(skill.begin(), skill.end(), kind.Bytes().begin(), kind.Bytes().end());
+    ASSERT_NE(kindAt, skill.end());
+
+    const std::pair<std::function<void(ConfigFiles&)>, std::string> damages[] = {
+        {[](ConfigFiles& files) { files["mainroleupxp"].resize(6); },
+         "table mainroleupxp, row 2, byte 6: the data ends where a number was expected"},
+        {[](ConfigFiles& files) { files["mainroleupxp"][4] = 0xFF; },
+         "table mainroleupxp, row 2, byte 4: the data ends too soon: 5 bytes needed, 3 bytes left"},
+        {[](ConfigFiles& files) { files["mainroleupxp"][4] = 0x01; },
+         "table mainroleupxp, row 2: MainRoleUpXp holds the key 1 twice"},
+        {[](ConfigFiles& files) { files["items_item"][2] = 0x7F; },
+         "table items_item, row 1, byte 3: the data ends too soon: 127 bytes needed, 11 bytes left"},
+        {[&](ConfigFiles& files) { files["skills_skill"][kindAt - skill.begin()] = 0x05; },
+         fmt::format("table skills_skill, row 1, byte {}: no kind of record has the type id 5",
+                     kindAt - skill.begin())},
+        {[](ConfigFiles& files) { files["vertical"] = {0x01}; },
+         "table vertical, row 1, byte 1: the data ends where a number was expected"},
+    };
+    for (const auto& [damage, message] : damages) {
+        ConfigFiles files = whole;
+        damage(files);
+        EXPECT_THAT([&] { ConfigManager::Instance().Load(files); },
+                    ThrowsMessage<cfg::TableDataError>(testing::StrEq(message)));
+    }
+
+    // Damage to the container itself lies in no table, unless it ends inside a file before the last.
+    EXPECT_THAT([] { ConfigHelper::Unpack(HexString("01 0 0 0 01 0 0 0  05 61")); },
+                ThrowsMessage<cfg::TableDataError>(
+                    testing::StrEq("byte 9: the data ends too soon: 5 bytes needed, 1 byte left")));
+    EXPECT_THAT([] { ConfigHelper::Unpack(HexString("02 0 0 0 01 0 0 0  01 61 05 0 0 0 AA BB")); },
+                ThrowsMessage<cfg::TableDataError>(testing::StrEq(
+                    "table a, byte 2: the container ends inside this file, after 2 of its 5 bytes")));
 }
 
 } // namespace

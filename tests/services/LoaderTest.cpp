@@ -235,6 +235,25 @@ TEST_F(LoaderTest, APlainHttpCloudIsRefusedWithTheSettingToChange) {
     EXPECT_THAT(app.TakeErrors(), SizeIs(3));
 }
 
+TEST_F(LoaderTest, DamagedSettingsStopAtADialogThatQuits) {
+    // Those that cannot be read stop it at once; a scene that they name wrongly, once it is loaded.
+    for (const auto& [settings, logged] :
+         {std::pair{R"({"sceneCatalogName": "GameSt)", "The settings 'LoaderSetting' cannot be read"},
+          {R"({"sceneCatalogName": 7})", "The settings 'LoaderSetting' cannot be read"},
+          {R"({"sceneCatalogName": "GameStrat"})", "There is no scene \"GameStrat\""}}) {
+        Restart();
+        Assets().AddText("LoaderSetting", settings);
+        LaunchLoggedIn();
+        ASSERT_TRUE(ComesToShow("游戏文件 LoaderSetting.json 已损坏")) << settings;
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(testing::HasSubstr(logged)));
+        window.Shot("DamagedLoaderSetting");
+        EXPECT_FALSE(window.Find("ConfirmView/BtnCancel"));
+        window.Tap("退出游戏");
+        EXPECT_TRUE(App().IsQuitRequested());
+        EXPECT_FALSE(IsInGame());
+    }
+}
+
 TEST_F(LoaderTest, StartsTheKitsInOrderAndWaitsForCompliance) {
     const auto kits = ScriptedKits::Install();
     BuglySetting::Instance().androidAppId = "crashId";

@@ -22,9 +22,11 @@ View {
         width: 112
         height: 112
 
+        // The caption is part of the button: a tap on the word must not fall through to the footer.
         Label {
             id: caption
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom }
+            raycastTarget: true
             size: Theme.small
         }
     }

@@ -15,10 +15,12 @@ View {
         sprite: "Kit[ButtonRound]"
 
         Picture { id: picture; anchors { fill: parent; margins: 24; topMargin: 14; bottomMargin: 34 } }
+        // The stroke reaches below the medallion and is tapped as part of it.
         Picture {
             anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: -8 }
             width: 190
             height: 78
+            raycastTarget: true
             sprite: "Kit[PlatePaper]"
 
             Label { id: label; anchors.centerIn: parent; color: Theme.darkText; size: 38 }

@@ -16,6 +16,16 @@ void GameStart::BuildScene() {
     SceneObject::Create(SceneName)->AddComponent<GameStart>();
 }
 
+void GameStart::RefuseDamagedTables(const std::exception& failure) {
+    Log::Error("The tables in AllConfigData cannot be loaded: {}", failure.what());
+    const auto* damage = dynamic_cast<const cfg::TableDataError*>(&failure);
+    const std::string where = damage && !damage->Table().empty() ? " 中的表 " + damage->Table() : "";
+    if (const auto loader = Global<Scenes>().FindFirst<Services::Loader>()) {
+        loader->Halt("游戏数据已损坏，青崖岁时记无法启动。\n损坏的是 AllConfigData" + where +
+                     "。\n请重新安装游戏。");
+    }
+}
+
 void GameStart::Start() {
     Detach(*this, Run());
 }
@@ -33,7 +43,13 @@ Task<> GameStart::Run() {
     if (const auto words = co_await Velk::ResManager::LoadAssetAsync<TextAsset>("profanity")) {
         ProfanityFilter::Init(words->Text());
     }
-    co_await ConfigManager::Instance().Init();
+    // Without the tables nothing may touch the rules, whose records they would misread.
+    try {
+        co_await ConfigManager::Instance().Init();
+    } catch (const std::exception& failure) {
+        RefuseDamagedTables(failure);
+        co_return;
+    }
 
     // The first use of the architecture: it loads the saves, which need the tables and the user id.
     co_await GetArchitecture().GetUtility<Services::IPushGame>()->PullData();

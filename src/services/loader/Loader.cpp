@@ -77,6 +77,10 @@ void Loader::Start() {
 }
 
 Task<> Loader::Run() {
+    if (!LoaderSetting::IsRead()) {
+        Halt(DamagedSettingMessage);
+        co_return;
+    }
     co_await CheckAgreement();
     co_await CheckNet();
     co_await CheckVersion();
@@ -170,6 +174,11 @@ void Loader::PopupConfirm(const Popup& popup) {
         cancel();
     });
     _confirmView->SetActive(true);
+}
+
+void Loader::Halt(std::string content) {
+    PopupConfirm(
+        {.content = std::move(content), .okAction = &PluginBridgeService::ExitGame, .okText = "退出游戏"});
 }
 
 void Loader::Tell(std::string content) {

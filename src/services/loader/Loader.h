@@ -39,6 +39,9 @@ public:
     };
     void PopupConfirm(const Popup& popup);
 
+    // Tells the player why the game cannot start, with the one button 退出游戏. The sequence goes no further.
+    void Halt(std::string content);
+
     // The scrolling page, which stays until the action hides it.
     void PopupPage(std::string content, Action<> okAction = {}, std::string okText = "确认");
     void ShowPrivacy(const std::string& path);

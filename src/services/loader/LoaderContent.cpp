@@ -62,6 +62,12 @@ Task<> Loader::EnterGame() {
         }
         co_await NextFrame();
     }
+    // A scene that the settings name wrongly, or not at all, would leave the player at 100% for good. The
+    // scenes have logged its name.
+    if (load->HasFailed()) {
+        Halt(DamagedSettingMessage);
+        co_return;
+    }
     load->Activate();
 }
 

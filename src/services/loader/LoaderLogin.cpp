@@ -124,8 +124,7 @@ Task<> Loader::CheckUserStatus() {
     while (true) {
         const QueryUserResp reply = co_await CloudService::QueryUser(request);
         if (const char* refusal = RefusalIn(reply)) {
-            PopupConfirm(
-                {.content = refusal, .okAction = &PluginBridgeService::ExitGame, .okText = "退出游戏"});
+            Halt(refusal);
             co_await std::suspend_always{}; // The sequence ends here.
         } else if (reply.Succeeded()) {
             SaveLoaderInfo(

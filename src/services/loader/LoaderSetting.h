@@ -29,4 +29,8 @@ struct LoaderSetting : BuildSetting<LoaderSetting> {
                   sliderForegroundColor, oldUidKey, notice)
 };
 
+// What the player is told when the settings cannot be read or name no scene to enter.
+inline constexpr const char* DamagedSettingMessage =
+    "游戏文件 LoaderSetting.json 已损坏，\n青崖岁时记无法启动。\n请重新安装游戏。";
+
 } // namespace Qingya::Services

@@ -183,5 +183,24 @@ TEST_F(DungeonPopups, TheFooterAnswersTheFirstTapSoonAfterAPopUpIsClosedBesideIt
     }
 }
 
+// A player taps the word as often as the picture above it.
+TEST_F(DungeonPopups, TheFooterAnswersATapOnTheWordUnderAnIcon) {
+    Enter(BeastRealm);
+    const struct {
+        const char* button;
+        bool (*opened)();
+    } footer[] = {{"BtnItem", &IsOpen<DungeonItemView>}, {"BtnPartner", &IsOpen<PartnerView>}};
+    for (const auto& [button, opened] : footer) {
+        SCOPED_TRACE(button);
+        const SceneObject& icon = *window.Find(button);
+        window.TapAt(icon.ToWorld({0, -icon.Height() * 0.5F - 20}));
+        Settle();
+        EXPECT_TRUE(opened());
+        UI().CloseView<DungeonItemView>();
+        UI().CloseView<PartnerView>();
+        Settle();
+    }
+}
+
 } // namespace
 } // namespace Qingya::Testing

@@ -327,6 +327,14 @@ TEST_F(MainScreen, TheRolePanelIsCurrentAfterTheSheetAndWordsTheLastLevel) {
     EXPECT_FLOAT_EQ(window.Find("RolePanel/Progress")->Get<Slider>()->Value(), 1);
 }
 
+TEST_F(MainScreen, TheCaptionUnderAMedallionIsTappedAsPartOfIt) {
+    RoamYear(1);
+    const SceneObject& rumours = *window.Find("BtnShowRumours");
+    window.TapAt(rumours.ToWorld({0, -rumours.Height() * 0.5F - 20}));
+    Settle();
+    EXPECT_TRUE(IsOpen<RumoursView>());
+}
+
 TEST_F(MainScreen, RumoursSkipSilentYearsAndStopAtTheEnds) {
     ReplaceTable("PlotWorld", R"([{"ID": 1, "Year": 1, "PlotType": "Start", "Content": "初入山门"},
                                   {"ID": 2, "Year": 3, "PlotType": "Start", "Content": "大雪封山"}])");
