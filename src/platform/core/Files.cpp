@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 namespace Qingya {
@@ -15,6 +17,26 @@ namespace {
 
 [[noreturn]] void ThrowFileError(const std::filesystem::path& file, int error = errno) {
     throw std::system_error(error, std::generic_category(), file.string());
+}
+
+// The name of a temporary beside the file, as CreateBeside makes them: six characters between the file's
+// name and ".tmp".
+constexpr std::string_view TemporaryPattern = ".XXXXXX.tmp";
+
+// A write cut short by a kill leaves its temporary behind, under a name that no later write reuses. The
+// next write of the same file clears them; a link among them goes, not what it names.
+void RemoveLeftoverTemporaries(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + '.';
+    std::error_code failure;
+    std::filesystem::directory_iterator entry(file.has_parent_path() ? file.parent_path() : ".", failure);
+    // The file is written by then: a folder that cannot be listed leaves its leftovers for another time.
+    for (; !failure && entry != std::filesystem::directory_iterator(); entry.increment(failure)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() == prefix.size() + TemporaryPattern.size() - 1 && name.starts_with(prefix) &&
+            name.ends_with(".tmp")) {
+            unlink(entry->path().c_str());
+        }
+    }
 }
 
 [[noreturn]] void ThrowWrongKind(const std::filesystem::path& file, std::errc error, const char* what) {
@@ -41,7 +63,7 @@ OpenFile::OpenFile(const std::filesystem::path& pattern, Unique) {
 }
 
 OpenFile OpenFile::CreateBeside(const std::filesystem::path& file) {
-    return {file.string() + ".XXXXXX.tmp", Unique{}};
+    return {file.string() + std::string(TemporaryPattern), Unique{}};
 }
 
 OpenFile::~OpenFile() {
@@ -144,6 +166,7 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, Flus
         }
         throw;
     }
+    RemoveLeftoverTemporaries(file);
     // A file system that cannot sync a folder says EINVAL, and has nothing more to offer.
     if (folder && fsync(folder->Descriptor()) != 0 && errno != EINVAL) {
         ThrowFileError(folder->Path());

@@ -101,5 +101,22 @@ TEST(Files, AReplacementWritesThroughNoLinkAndLeavesNoTemporary) {
     EXPECT_THAT(names, testing::ElementsAre("folder", "record", "record.new", "record.tmp"));
 }
 
+TEST(Files, AReplacementClearsTheTemporariesThatKilledWritesLeftBehind) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "record";
+    const std::filesystem::path outside = folder.Path() / "outside";
+    WriteFile(outside, "not ours");
+    WriteFile(folder.Path() / "record.a1B2c3.tmp", "cut short");
+    std::filesystem::create_symlink(outside, folder.Path() / "record.Z9y8X7.tmp");
+    WriteFile(folder.Path() / "other.a1B2c3.tmp", "another file's");
+    ReplaceFile(file, "ours");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        names.insert(entry.path().filename());
+    }
+    EXPECT_THAT(names, testing::ElementsAre("other.a1B2c3.tmp", "outside", "record"));
+    EXPECT_EQ(ReadFile(outside), "not ours");
+}
+
 } // namespace
 } // namespace Qingya::Testing
