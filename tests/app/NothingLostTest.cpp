@@ -2,36 +2,16 @@
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "playthrough/SensibleHand.h"
+#include "support/platform/FileSizeLimit.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-
-#include <csignal>
 
 namespace Qingya::Playthrough {
 namespace {
 
 namespace fs = std::filesystem;
 using Store = Velk::UniversalSaveManager;
-
-// While it lasts, no file takes a byte.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_usual);
-        const rlimit full{0, _usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_usual);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    rlimit _usual{};
-    void (*_handler)(int);
-};
 
 // A player in the second year of a first life.
 class NothingLost : public testing::Test {
@@ -62,7 +42,7 @@ protected:
 TEST_F(NothingLost, WithAFullDiskTheGamePlaysOnAndTheEarlierSaveStays) {
     const auto saved = ReadDataFolder();
     const auto playOnAndRestart = [&] {
-        const FullDisk disk;
+        const Testing::FileSizeLimit fullDisk(0);
         const bool hasPlayedOn = PlayToYear(3);
         session.Launch();
         return hasPlayedOn && Reach("MainView");

@@ -3,6 +3,7 @@
 #include "platform/core/Files.h"
 #include "platform/storage/Preferences.h"
 #include "support/Sanitizers.h"
+#include "support/platform/FileSizeLimit.h"
 #include "support/platform/TestApplication.h"
 
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace Qingya {
@@ -77,26 +79,6 @@ public:
 private:
     void (*_handler)(int);
     int _descriptor;
-};
-
-// While it lasts, no file grows past the size.
-class SmallFiles {
-public:
-    explicit SmallFiles(rlim_t size) : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_usual);
-        const rlimit small{size, _usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    SmallFiles(const SmallFiles&) = delete;
-    SmallFiles& operator=(const SmallFiles&) = delete;
-    ~SmallFiles() {
-        setrlimit(RLIMIT_FSIZE, &_usual);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    rlimit _usual{};
-    void (*_handler)(int);
 };
 
 struct Chronicle {
@@ -280,7 +262,7 @@ TEST_F(SaveStore, SurvivesAFailureAtEachStepOfAWrite) {
         fs::remove_all(store.GetDirectory());
         store.Serialize("Life", Chronicle{1, std::string(failure.oldLength, 'x')});
         {
-            const SmallFiles small(failure.fileSize);
+            const Testing::FileSizeLimit small(failure.fileSize);
             const FewDescriptors few(failure.descriptors);
             store.Serialize("Life", Chronicle{2, std::string(1000 - failure.oldLength, 'x')});
         }
@@ -291,14 +273,10 @@ TEST_F(SaveStore, SurvivesAFailureAtEachStepOfAWrite) {
 
 TEST_F(SaveStore, SurvivesAFullDisk) {
     Save(1);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit nearlyFull{70, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &nearlyFull);
-    Save(2);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    {
+        const Testing::FileSizeLimit nearlyFull(70);
+        Save(2);
+    }
     EXPECT_EQ(app.TakeErrors().size(), 1U);
     EXPECT_EQ(Continue(), 1);
     EXPECT_THAT(Files(), ElementsAre("Life", "_New_Life"));
@@ -307,9 +285,7 @@ TEST_F(SaveStore, SurvivesAFullDisk) {
 TEST_F(SaveStore, AnswersWhyAWriteFailedAndWritesItWhenItCan) {
     const fs::path folder = app.DataFolder() / "UserData";
     const fs::path aside = app.DataFolder() / "Aside";
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    std::optional<Testing::FileSizeLimit> fullDisk;
     const struct {
         const char* obstacle;
         std::function<void()> block;
@@ -326,12 +302,7 @@ TEST_F(SaveStore, AnswersWhyAWriteFailedAndWritesItWhenItCan) {
              fs::rename(aside, folder);
          },
          SaveResult::FolderNotWritable},
-        {"a full disk",
-         [&] {
-             const rlimit full{0, usual.rlim_max};
-             setrlimit(RLIMIT_FSIZE, &full);
-         },
-         [&] { setrlimit(RLIMIT_FSIZE, &usual); }, SaveResult::DiskFull},
+        {"a full disk", [&] { fullDisk.emplace(0); }, [&] { fullDisk.reset(); }, SaveResult::DiskFull},
     };
     using Told = std::pair<std::string, SaveResult>;
     std::vector<Told> told;
@@ -364,7 +335,6 @@ TEST_F(SaveStore, AnswersWhyAWriteFailedAndWritesItWhenItCan) {
         EXPECT_TRUE(store.IsAllSaved());
         EXPECT_EQ(app.TakeErrors().size(), 1U);
     }
-    std::signal(SIGXFSZ, handler);
 }
 
 TEST_F(SaveStore, SurvivesBeingKilledWhileSaving) {

@@ -3,16 +3,13 @@
 #include "game/difficulty/DifficultModel.h"
 #include "game/plots/Commands.h"
 #include "game/plots/StartPlotModel.h"
+#include "support/platform/FileSizeLimit.h"
 #include "support/views/MainScreenTest.h"
 #include "views/home/creation/CreateRoleView.h"
 #include "views/home/difficulty/SelectDifficultView.h"
 #include "views/home/notice/AgeFitterView.h"
 #include "views/home/notice/NoticeView.h"
 #include "views/home/opening/StartPlotView.h"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace Qingya::View {
 namespace {
@@ -62,15 +59,11 @@ TEST_F(StartScreen, SaysAtOnceThatItCannotSaveAndWhichYearIsSafe) {
     NextYear();
     // A new day, so that the start writes the day of the login, on a disk that takes no byte more.
     app.Clock().Start = app.Clock().Start.AddDays(1);
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    RestartWithWindow();
-    Open<StartView>();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
+    {
+        const Testing::FileSizeLimit fullDisk(0);
+        RestartWithWindow();
+        Open<StartView>();
+    }
     EXPECT_EQ(UI().GetTopView()->Name(), "ComWindowView");
     EXPECT_TRUE(window.Shows("磁盘已满"));
     EXPECT_TRUE(window.Shows("存档里稳妥保存的是第3年"));
