@@ -20,16 +20,14 @@ public:
     TableDataError InRow(int row) const;
     TableDataError InTable(std::string file) const;
 
-    const std::string& Problem() const { return _problem; }
+    // The table's file, when the damage lies in one.
     const std::string& Table() const { return _table; }
-    std::optional<int> Row() const { return _row; }
-    std::optional<int> Offset() const { return _offset; } // bytes into the table's file, or the container's
 
 private:
     TableDataError(std::string problem, std::optional<int> offset, std::optional<int> row, std::string table);
 
     std::string _problem;
-    std::optional<int> _offset;
+    std::optional<int> _offset; // bytes into the table's file, or the container's
     std::optional<int> _row;
     std::string _table;
 };
