@@ -19,6 +19,10 @@ namespace {
     throw std::system_error(error, std::generic_category(), file.string());
 }
 
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : ".";
+}
+
 // The name of a temporary beside the file, as CreateBeside makes them: six characters between the file's
 // name and ".tmp".
 constexpr std::string_view TemporaryPattern = ".XXXXXX.tmp";
@@ -28,7 +32,7 @@ constexpr std::string_view TemporaryPattern = ".XXXXXX.tmp";
 void RemoveLeftoverTemporaries(const std::filesystem::path& file) {
     const std::string prefix = file.filename().string() + '.';
     std::error_code failure;
-    std::filesystem::directory_iterator entry(file.has_parent_path() ? file.parent_path() : ".", failure);
+    std::filesystem::directory_iterator entry(FolderOf(file), failure);
     // The file is written by then: a folder that cannot be listed leaves its leftovers for another time.
     for (; !failure && entry != std::filesystem::directory_iterator(); entry.increment(failure)) {
         const std::string name = entry->path().filename().string();
@@ -147,7 +151,7 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, Flus
     // so that failing to open it fails the write with the old file still in place.
     std::optional<OpenFile> folder;
     if (flush == Flush::ToDisk) {
-        folder.emplace(file.has_parent_path() ? file.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+        folder.emplace(FolderOf(file), O_RDONLY | O_DIRECTORY);
     }
     std::filesystem::path temporary;
     try {
