@@ -12,6 +12,15 @@
 
 namespace Qingya {
 
+namespace {
+
+// A regular file that no other name shares: another name may be a file outside the data folder.
+bool IsOnlyName(const struct stat& status) {
+    return S_ISREG(status.st_mode) && status.st_nlink == 1;
+}
+
+} // namespace
+
 void LogFile::Attach() {
     const auto file = std::make_shared<LogFile>(App().Settings().DataFolder / "qingya.log");
     App().OnLog.Add([file](LogLevel level, std::string_view message) {
@@ -23,19 +32,18 @@ void LogFile::Attach() {
 void LogFile::WriteLine(std::string_view line) {
     const std::string text = std::string(line.substr(0, _limit - 1)) + '\n';
     try {
-        // Whatever is no file of ours goes aside like a full one: the log writes through no link, and
-        // waits on no pipe.
-        std::error_code ignored;
-        const auto standing = std::filesystem::symlink_status(_file, ignored);
-        if (std::filesystem::exists(standing) && (!std::filesystem::is_regular_file(standing) ||
-                                                  std::filesystem::file_size(_file) + text.size() > _limit)) {
+        // Whatever is no file of ours goes aside like a full one: the log writes through no link, hard or
+        // symbolic, and waits on no pipe.
+        struct stat standing {};
+        if (lstat(_file.c_str(), &standing) == 0 &&
+            (!IsOnlyName(standing) || static_cast<std::size_t>(standing.st_size) + text.size() > _limit)) {
             _output.reset();
             std::filesystem::rename(_file, _file.string() + ".old");
         }
         if (!_output) {
             _output.emplace(_file, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK);
-            struct stat status {};
-            if (fstat(_output->Descriptor(), &status) != 0 || !S_ISREG(status.st_mode)) {
+            struct stat opened {};
+            if (fstat(_output->Descriptor(), &opened) != 0 || !IsOnlyName(opened)) {
                 throw std::system_error(std::make_error_code(std::errc::no_such_device_or_address));
             }
         }

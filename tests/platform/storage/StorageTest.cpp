@@ -141,6 +141,20 @@ TEST(LogFile, WritesThroughNoLinkAndWaitsOnNoPipe) {
     LogFile(log).WriteLine("two");
     EXPECT_EQ(ReadFile(log), "two\n");
     EXPECT_TRUE(fs::is_fifo(log.string() + ".old"));
+
+    // A hard link, planted before the log is opened or while it is open.
+    fs::remove(log);
+    fs::remove(log.string() + ".old");
+    fs::create_hard_link(outside, log);
+    LogFile open(log);
+    open.WriteLine("three");
+    EXPECT_EQ(ReadFile(log), "three\n");
+    fs::remove(log.string() + ".old");
+    fs::create_hard_link(log, outside.string() + "2");
+    open.WriteLine("four");
+    EXPECT_EQ(ReadFile(log), "four\n");
+    EXPECT_EQ(ReadFile(outside), "not a log\n");
+    EXPECT_EQ(ReadFile(outside.string() + "2"), "three\n");
 }
 
 TEST(LogFile, ReceivesTheApplicationsLog) {
