@@ -52,6 +52,9 @@ protected:
             return trouble();
         }
         const std::string name = Split(request.Url, "/").back();
+        if (name == "catalog.json") {
+            return catalog;
+        }
         return {200, name == "date" ? R"({"iso":"2030-01-02T03:04:05.000Z"})"
                                     : ScriptedCloud::Envelope(records[name]).Body};
     }
@@ -80,6 +83,7 @@ protected:
     std::mutex mutex;
     std::vector<WebRequest> received;
     std::function<ServerReply()> trouble;
+    ServerReply catalog{.Status = 404};
     std::map<std::string, std::string> records = {
         {"GetVersion", "{}"}, {"CreateUser", R"({"userId":42})"}, {"QueryUser", R"({"channel":7})"}};
     std::shared_ptr<ImpatientClient> client = std::make_shared<ImpatientClient>();
@@ -153,6 +157,15 @@ TEST_F(LoaderOverHttp, SurvivesAServerThatTricklesForEver) {
         client->Patience = std::chrono::hours(1);
         Heal();
     });
+}
+
+TEST_F(LoaderOverHttp, GoesOnWithoutAnUpdateWhoseCatalogTricklesForEver) {
+    Assets().AddText("ContentSetting", R"({"address": ")" + server->Address() + "/content\"}");
+    catalog = {.Body = std::string(1 << 20, ' '), .Trickle = std::chrono::milliseconds(20)};
+    client->Patience = std::chrono::milliseconds(300);
+    LaunchLoggedIn();
+    TestServer::StepUntil(app, &IsInGame);
+    EXPECT_THAT(app.TakeWarnings(), ElementsAre(testing::HasSubstr("The remote catalog did not arrive")));
 }
 
 TEST_F(LoaderOverHttp, AForcedUpdateHasNoWayPast) {

@@ -324,6 +324,17 @@ protected:
         cloud->Hold("News.txt");
     }
 
+    // Steps through the seconds while the latest download brings this many bytes a second.
+    void Trickle(float seconds, double bytesPerSecond) {
+        WebTransfer& transfer = *cloud->Held.back();
+        const std::int64_t start = transfer.ReceivedBytes;
+        for (int frame = 1; frame <= RoundToInt(seconds / VirtualApplication::FrameSeconds); ++frame) {
+            transfer.ReceivedBytes =
+                start + static_cast<std::int64_t>(bytesPerSecond * frame * VirtualApplication::FrameSeconds);
+            app.Step();
+        }
+    }
+
     const std::string news = std::string(1 << 20, 'x');
     TemporaryFolder remote;
 };
@@ -364,6 +375,27 @@ TEST_F(LoaderUpdateTest, ADownloadThatCannotStartIsOfferedAgain) {
     cloud->Respond("News.txt", WebResponse::Reply(200, news));
     window.Tap("重试");
     EXPECT_TRUE(GetsIntoGame());
+}
+
+TEST_F(LoaderUpdateTest, ADownloadThatCrawlsIsEndedButASlowOneIsNot) {
+    LaunchLoggedIn();
+    ASSERT_TRUE(ComesToShow("资源更新: "));
+    Trickle(29, 0.5);
+    EXPECT_FALSE(window.Shows("资源下载失败"));
+    Trickle(2, 0.5);
+    ASSERT_TRUE(window.Shows("资源下载失败"));
+    EXPECT_THAT(app.TakeWarnings(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("News: "), testing::HasSubstr("too slow"))));
+
+    // A poor connection that goes quiet for a while, as on a train.
+    window.Tap("重试");
+    Trickle(20, 4096);
+    Trickle(20, 0);
+    Trickle(60, 2048);
+    EXPECT_TRUE(window.Shows("资源更新: 0.20MB/1.00MB"));
+    cloud->Held.back()->Response = WebResponse::Reply(200, news);
+    EXPECT_TRUE(GetsIntoGame());
+    EXPECT_THAT(app.TakeWarnings(), IsEmpty());
 }
 
 TEST_F(LoaderUpdateTest, ADownloadThatFailsAtTheVeryEndIsOfferedAgain) {

@@ -60,6 +60,36 @@ std::string FileAddress(const std::string& address, std::string_view file) {
     return address + (address.ends_with('/') ? "" : "/") + ReplaceAll(Web::Escape(file), "%2F", "/");
 }
 
+// A file may come as slowly as over a poor but honest connection, never slower: over each span it has to
+// bring LeastProgress bytes, or all that is left of it. Its own time-out only measures silence, which a byte
+// now and then breaks, and a fixed deadline would end a large file that is on its way.
+constexpr double ProgressSpan = 30;
+constexpr std::int64_t LeastProgress = 32 << 10;
+
+class Pace {
+public:
+    explicit Pace(std::int64_t size) : _size(size), _spanStart(App().Time().RealNow) {}
+
+    // Throws once a span has gone by without its share.
+    void Check(std::int64_t received, const std::string& key) {
+        const double now = App().Time().RealNow;
+        if (now - _spanStart < ProgressSpan) {
+            return;
+        }
+        if (received - _spanBytes < std::min(LeastProgress, _size - _spanBytes)) {
+            throw std::runtime_error(fmt::format("{}: too slow, {} bytes in the last {} s, {} of {} in all",
+                                                 key, received - _spanBytes, ProgressSpan, received, _size));
+        }
+        _spanStart = now;
+        _spanBytes = received;
+    }
+
+private:
+    std::int64_t _size;
+    double _spanStart;
+    std::int64_t _spanBytes = 0;
+};
+
 } // namespace
 
 float ContentDownload::Fraction() const {
@@ -104,8 +134,13 @@ Task<bool> ContentUpdate::FetchCatalog() {
         Log::Warning("Content is only taken from an https address.");
         co_return false;
     }
-    const WebRequest request{.Url = FileAddress(address, Catalog::FileName), .SecureOnly = true};
+    const WebRequest request{
+        .Url = FileAddress(address, Catalog::FileName), .Deadline = Web::CallDeadline, .SecureOnly = true};
     const WebResponse response = co_await Web::Send(request);
+    // A server's answer that it has no catalog is a plain "no update"; one that never ends is worth a word.
+    if (response.Result == WebResult::ConnectionError) {
+        Log::Warning("The remote catalog did not arrive: {}", response.Error);
+    }
     if (!response.Succeeded() || ContentHash(response.Body) == Assets().Current().Version()) {
         co_return false;
     }
@@ -188,8 +223,11 @@ Task<> ContentUpdate::FetchFile(AssetLocation file, std::shared_ptr<ContentDownl
     const std::int64_t before = download->DownloadedBytes;
     const auto transfer = Web::Start(
         {.Url = FileAddress(_pending->Address, file.File), .MaxReplyBytes = file.Size, .SecureOnly = true});
+    Pace pace(file.Size);
     do {
-        download->DownloadedBytes = before + std::min(transfer->ReceivedBytes, file.Size);
+        const std::int64_t received = std::min(transfer->ReceivedBytes, file.Size);
+        download->DownloadedBytes = before + received;
+        pace.Check(received, file.Key);
         co_await NextFrame();
     } while (!transfer->IsDone());
 

@@ -3,8 +3,14 @@
 #include "platform/core/Task.h"
 #include "platform/web/WebTransport.h"
 
+#include <chrono>
+
 // Web requests over the Application's transport. They never throw: look at the response.
 namespace Qingya::Web {
+
+// A reply of a few kilobytes, a cloud call's or a content catalog's. A server that takes longer than this
+// over one is as good as silent, even while it keeps the connection alive a byte at a time.
+inline constexpr std::chrono::seconds CallDeadline(30);
 
 // The response arrives in a later frame, whatever the transport. Dropping the task abandons the request.
 Task<WebResponse> Send(WebRequest request);

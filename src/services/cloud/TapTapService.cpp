@@ -41,10 +41,6 @@ std::string GetSign() {
     return Velk::MD5::GetHash(time + GetAppKey(), true) + ',' + time;
 }
 
-// A reply is a few hundred bytes. A server that takes longer than this over one is as good as silent, even
-// while it keeps the connection alive a byte at a time.
-constexpr std::chrono::seconds CallDeadline(30);
-
 // Thrown before anything is sent. Its text is for the log; the player is told InClearText.
 struct AddressRefused : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -64,7 +60,8 @@ WebRequest CloudRequest(std::string path, std::string method = "GET") {
                         "or http to this machine's loopback.",
                         url));
     }
-    return {.Url = url + path, .Method = std::move(method), .Deadline = CallDeadline, .SecureOnly = true};
+    return {
+        .Url = url + path, .Method = std::move(method), .Deadline = Web::CallDeadline, .SecureOnly = true};
 }
 
 Task<Json> FetchJson(WebRequest request) {
