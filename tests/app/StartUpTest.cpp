@@ -96,6 +96,9 @@ TEST_F(StartUp, DamagedTablesStopAtADialogThatNamesThemAndQuits) {
          "table mainroleupxp, byte 4: the container ends inside this file, after 4 of its ",
          "AllConfigData 中的表 mainroleupxp。"},
         {whole.substr(0, 6), "byte 4: the data ends too soon", "损坏的是 AllConfigData。"},
+        // Tables that read, but that the upgrades cannot be set up from.
+        {ConfigHelper::Pack(ShippedFiles({{"HeavenElevate", R"([{"Type": "LD", "Grage": 2}])"}})),
+         "The tables in AllConfigData cannot set the game up: The upgrade", "损坏的是 AllConfigData。"},
     };
     for (const auto& [container, logged, shown] : damages) {
         app.Restart();

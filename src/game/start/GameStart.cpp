@@ -16,14 +16,17 @@ void GameStart::BuildScene() {
     SceneObject::Create(SceneName)->AddComponent<GameStart>();
 }
 
-void GameStart::RefuseDamagedTables(const std::exception& failure) {
-    Log::Error("The tables in AllConfigData cannot be loaded: {}", failure.what());
-    const auto* damage = dynamic_cast<const cfg::TableDataError*>(&failure);
-    const std::string where = damage && !damage->Table().empty() ? " 中的表 " + damage->Table() : "";
+void GameStart::RefuseDamagedInstall(const std::string& damaged) {
     if (const auto loader = Global<Scenes>().FindFirst<Services::Loader>()) {
-        loader->Halt("游戏数据已损坏，青崖岁时记无法启动。\n损坏的是 AllConfigData" + where +
-                     "。\n请重新安装游戏。");
+        loader->Halt("游戏数据已损坏，青崖岁时记无法启动。\n损坏的是 " + damaged + "。\n请重新安装游戏。");
     }
+}
+
+void GameStart::RefuseDamagedTables(std::string_view failed, const std::exception& failure) {
+    Log::Error("The tables in AllConfigData {}: {}", failed, failure.what());
+    const auto* damage = dynamic_cast<const cfg::TableDataError*>(&failure);
+    RefuseDamagedInstall(damage && !damage->Table().empty() ? "AllConfigData 中的表 " + damage->Table()
+                                                            : "AllConfigData");
 }
 
 void GameStart::Start() {
@@ -47,11 +50,18 @@ Task<> GameStart::Run() {
     try {
         co_await ConfigManager::Instance().Init();
     } catch (const std::exception& failure) {
-        RefuseDamagedTables(failure);
+        RefuseDamagedTables("cannot be loaded", failure);
+        co_return;
+    }
+    // The first use of the architecture: it loads the saves, which need the tables and the user id. The rules
+    // set themselves up from the tables here, and tables that read but break what a rule assumes stop here.
+    try {
+        GetArchitecture();
+    } catch (const std::exception& failure) {
+        RefuseDamagedTables("cannot set the game up", failure);
         co_return;
     }
 
-    // The first use of the architecture: it loads the saves, which need the tables and the user id.
     co_await GetArchitecture().GetUtility<Services::IPushGame>()->PullData();
 
     Velk::UI().OpenView("StartView");
