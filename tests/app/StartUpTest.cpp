@@ -4,6 +4,8 @@
 #include "game/helpers/SDKHelper.h"
 #include "game/helpers/StaticHelper.h"
 #include "platform/assets/AssetCatalog.h"
+#include "platform/core/Files.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 #include "services/local/LocalBackend.h"
 #include "support/config/TestTables.h"
@@ -12,6 +14,7 @@
 namespace Qingya::Testing {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -109,6 +112,61 @@ TEST_F(StartUp, DamagedTablesStopAtADialogThatNamesThemAndQuits) {
         EXPECT_TRUE(window.Shows("游戏数据已损坏，青崖岁时记无法启动。"));
         EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr(logged)));
         window.Shot("DamagedTables");
+        window.Tap("退出游戏");
+        EXPECT_TRUE(App().IsQuitRequested());
+    }
+}
+
+TEST_F(StartUp, ShippedFilesUnlikeTheirCatalogStopAtADialogThatNamesThemButEditedSettingsStart) {
+    LaunchForTheFirstTime();
+    ASSERT_TRUE(ComesToShow("开始游戏"));
+
+    const fs::path shipped = fs::read_symlink("/proc/self/exe").parent_path() / "content";
+    const auto changed = [](std::string bytes) {
+        bytes[bytes.size() / 2] ^= 0x77;
+        return bytes;
+    };
+    const struct {
+        const char* file;
+        std::string bytes;
+        const char* shown;
+    } installs[] = {
+        {"data/AllConfigData.bytes", changed(ReadFile(shipped / "data/AllConfigData.bytes")),
+         "损坏的是 data/AllConfigData.bytes。"},
+        {"text/profanity.txt", ReadFile(shipped / "text/profanity.txt").substr(0, 40),
+         "损坏的是 text/profanity.txt。"},
+        {"screens/home/StartView.qml", ReadFile(shipped / "screens/home/StartView.qml") + "\n",
+         "损坏的是 screens/home/StartView.qml。"},
+        {"settings/UISetting.json",
+         ReplaceAll(ReadFile(shipped / "settings/UISetting.json"), "\"a\": 0.7", "\"a\": 0.5"), nullptr},
+    };
+    const TemporaryFolder folder;
+    for (const auto& [file, bytes, shown] : installs) {
+        // The shipped content, linked file by file, but for one file of its own.
+        const fs::path install = folder.Path() / fs::path(file).stem();
+        fs::create_directory(install);
+        for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+            const fs::path copy = install / fs::relative(entry.path(), shipped);
+            if (entry.is_directory()) {
+                fs::create_directory(copy);
+            } else {
+                fs::create_symlink(entry.path(), copy);
+            }
+        }
+        fs::remove(install / file);
+        WriteFile(install / file, bytes);
+
+        app.Settings.ContentFolder = install;
+        app.Restart();
+        window.Open();
+        StartGame();
+        if (!shown) {
+            EXPECT_TRUE(ComesToShow("开始游戏")) << file;
+            continue;
+        }
+        ASSERT_TRUE(ComesToShow(shown)) << file;
+        EXPECT_TRUE(window.Shows("游戏数据已损坏，青崖岁时记无法启动。"));
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr(fmt::format("The file {} of", file))));
         window.Tap("退出游戏");
         EXPECT_TRUE(App().IsQuitRequested());
     }

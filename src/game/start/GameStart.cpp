@@ -5,11 +5,27 @@
 #include "framework/ui/UIManager.h"
 #include "game/helpers/ProfanityFilter.h"
 #include "game/helpers/StaticHelper.h"
+#include "platform/assets/AssetCatalog.h"
+#include "platform/assets/ContentFolder.h"
 #include "services/cloud/CloudService.h"
 #include "services/crosspromo/IPushGame.h"
 #include "services/loader/Loader.h"
 
+#include <algorithm>
+
 namespace Qingya::GameLogic {
+namespace {
+
+// What the start reads whole, and what could play on with a few bytes changed: the design data, the texts and
+// the templates, a few hundred kilobytes. Pictures and sounds show their damage as they are drawn and played,
+// and hashing them would cost every start some fifty megabytes; animations are read when they first play, and
+// a bad one is logged and skipped. The settings are left out because whoever installs the game may edit them.
+bool IsCheckedAtStart(const AssetLocation& location) {
+    const bool isSettings = std::ranges::find(location.Labels, "settings") != location.Labels.end();
+    return location.Type == AssetType::Template || (location.Type == AssetType::Text && !isSettings);
+}
+
+} // namespace
 
 // Being activated last is what makes this the active scene.
 void GameStart::BuildScene() {
@@ -43,6 +59,14 @@ Task<> GameStart::Run() {
     shared.authSource = login.authSource;
     shared.BFreeAD = co_await Services::CloudService::CanSkipAd(shared.uid);
 
+    // A few changed bytes mostly still read as tables, and the game would play on with numbers that nobody
+    // wrote. So what the start reads is first held to the hashes of the catalog.
+    if (const AssetLocation* damaged = Assets().Current().FindDamaged(IsCheckedAtStart)) {
+        Log::Error("The file {} of '{}' is not the one that the catalog names: it is missing or altered.",
+                   damaged->File, damaged->Key);
+        RefuseDamagedInstall(damaged->File);
+        co_return;
+    }
     if (const auto words = co_await Velk::ResManager::LoadAssetAsync<TextAsset>("profanity")) {
         ProfanityFilter::Init(words->Text());
     }

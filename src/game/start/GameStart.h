@@ -6,8 +6,8 @@
 namespace Qingya::GameLogic {
 
 // The one object of the game's scene. It learns who is playing, loads the tables, brings the rules to life
-// and opens the start screen in the loader's place. A failure is logged and ends it there; tables that are
-// damaged, or that the rules cannot be set up from, are also shown to the player.
+// and opens the start screen in the loader's place. A failure is logged and ends it there; a damaged install,
+// and tables that are damaged or that the rules cannot be set up from, are also shown to the player.
 class GameStart final : public Component, public GameController {
 public:
     static constexpr const char* SceneName = "GameStart";
