@@ -60,12 +60,15 @@ Task<> GameStart::Run() {
     shared.BFreeAD = co_await Services::CloudService::CanSkipAd(shared.uid);
 
     // A few changed bytes mostly still read as tables, and the game would play on with numbers that nobody
-    // wrote. So what the start reads is first held to the hashes of the catalog.
-    if (const AssetLocation* damaged = Assets().Current().FindDamaged(IsCheckedAtStart)) {
-        Log::Error("The file {} of '{}' is not the one that the catalog names: it is missing or altered.",
-                   damaged->File, damaged->Key);
-        RefuseDamagedInstall(damaged->File);
-        co_return;
+    // wrote. So what the start reads is first held to the hashes of the catalog. Downloaded content was held
+    // to all of its hashes when it was installed or opened, and is not read twice.
+    if (ContentFolder& content = Assets().Current(); &content == &Assets().BuiltIn()) {
+        if (const AssetLocation* damaged = content.FindDamaged(IsCheckedAtStart)) {
+            Log::Error("The file {} of '{}' is not the one that the catalog names: it is missing or altered.",
+                       damaged->File, damaged->Key);
+            RefuseDamagedInstall(damaged->File);
+            co_return;
+        }
     }
     if (const auto words = co_await Velk::ResManager::LoadAssetAsync<TextAsset>("profanity")) {
         ProfanityFilter::Init(words->Text());
