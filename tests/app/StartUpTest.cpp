@@ -10,6 +10,7 @@
 #include "services/local/LocalBackend.h"
 #include "support/config/TestTables.h"
 #include "support/platform/TestWindow.h"
+#include "support/services/ScriptedCloud.h"
 
 namespace Qingya::Testing {
 namespace {
@@ -117,59 +118,106 @@ TEST_F(StartUp, DamagedTablesStopAtADialogThatNamesThemAndQuits) {
     }
 }
 
+// The content that the game was built with.
+fs::path ShippedContent() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "content";
+}
+
+// A copy of the shipped content in the folder, linked file by file, but for the files given: each has bytes
+// of its own, or is missing when it has none.
+fs::path InstallWith(const fs::path& folder, const std::map<std::string, std::optional<std::string>>& files) {
+    const fs::path shipped = ShippedContent();
+    for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+        const fs::path copy = folder / fs::relative(entry.path(), shipped);
+        if (entry.is_directory()) {
+            fs::create_directories(copy);
+        } else {
+            fs::create_symlink(entry.path(), copy);
+        }
+    }
+    for (const auto& [file, bytes] : files) {
+        fs::remove(folder / file);
+        if (bytes) {
+            WriteFile(folder / file, *bytes);
+        }
+    }
+    return folder;
+}
+
 TEST_F(StartUp, ShippedFilesUnlikeTheirCatalogStopAtADialogThatNamesThemButEditedSettingsStart) {
     LaunchForTheFirstTime();
     ASSERT_TRUE(ComesToShow("开始游戏"));
 
-    const fs::path shipped = fs::read_symlink("/proc/self/exe").parent_path() / "content";
-    const auto changed = [](std::string bytes) {
-        bytes[bytes.size() / 2] ^= 0x77;
-        return bytes;
-    };
+    const fs::path shipped = ShippedContent();
+    std::string changed = ReadFile(shipped / "data/AllConfigData.bytes");
+    changed[changed.size() / 2] ^= 0x77;
     const struct {
         const char* file;
-        std::string bytes;
-        const char* shown;
-    } installs[] = {
-        {"data/AllConfigData.bytes", changed(ReadFile(shipped / "data/AllConfigData.bytes")),
-         "损坏的是 data/AllConfigData.bytes。"},
-        {"text/profanity.txt", ReadFile(shipped / "text/profanity.txt").substr(0, 40),
-         "损坏的是 text/profanity.txt。"},
-        {"screens/home/StartView.qml", ReadFile(shipped / "screens/home/StartView.qml") + "\n",
-         "损坏的是 screens/home/StartView.qml。"},
-        {"settings/UISetting.json",
-         ReplaceAll(ReadFile(shipped / "settings/UISetting.json"), "\"a\": 0.7", "\"a\": 0.5"), nullptr},
+        std::optional<std::string> bytes;
+    } damages[] = {
+        {"data/AllConfigData.bytes", changed},
+        {"data/AllConfigData.bytes", std::nullopt},
+        {"text/profanity.txt", ReadFile(shipped / "text/profanity.txt").substr(0, 40)},
+        {"screens/home/StartView.qml", ReadFile(shipped / "screens/home/StartView.qml") + "\n"},
     };
     const TemporaryFolder folder;
-    for (const auto& [file, bytes, shown] : installs) {
-        // The shipped content, linked file by file, but for one file of its own.
-        const fs::path install = folder.Path() / fs::path(file).stem();
-        fs::create_directory(install);
-        for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
-            const fs::path copy = install / fs::relative(entry.path(), shipped);
-            if (entry.is_directory()) {
-                fs::create_directory(copy);
-            } else {
-                fs::create_symlink(entry.path(), copy);
-            }
-        }
-        fs::remove(install / file);
-        WriteFile(install / file, bytes);
-
-        app.Settings.ContentFolder = install;
+    int installs = 0;
+    const auto start = [&](const std::map<std::string, std::optional<std::string>>& files) {
+        app.Settings.ContentFolder = InstallWith(folder.Path() / std::to_string(++installs), files);
         app.Restart();
         window.Open();
         StartGame();
-        if (!shown) {
-            EXPECT_TRUE(ComesToShow("开始游戏")) << file;
-            continue;
-        }
-        ASSERT_TRUE(ComesToShow(shown)) << file;
+    };
+    for (const auto& [file, bytes] : damages) {
+        start({{file, bytes}});
+        ASSERT_TRUE(ComesToShow(fmt::format("损坏的是 {}。", file))) << file;
         EXPECT_TRUE(window.Shows("游戏数据已损坏，青崖岁时记无法启动。"));
         EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr(fmt::format("The file {} of", file))));
         window.Tap("退出游戏");
         EXPECT_TRUE(App().IsQuitRequested());
     }
+
+    // Whoever installs the game may edit any of its settings.
+    std::map<std::string, std::optional<std::string>> edited;
+    for (const auto& location : Catalog::Parse(ReadFile(shipped / Catalog::FileName)).WithLabel("settings")) {
+        edited[location.File] = ReadFile(shipped / location.File) + "\n";
+    }
+    ASSERT_EQ(edited.size(), 11U);
+    edited["settings/UISetting.json"] =
+        ReplaceAll(*edited["settings/UISetting.json"], "\"a\": 0.7", "\"a\": 0.5");
+    start(edited);
+    EXPECT_TRUE(ComesToShow("开始游戏"));
+}
+
+TEST_F(StartUp, AnInstalledUpdateStartsWithDesignDataOfItsOwn) {
+    // The update's tables differ from the shipped ones only after their last entry, which nobody reads.
+    const std::string tables = ReadFile(ShippedContent() / "data/AllConfigData.bytes") + "update";
+    const Catalog shipped = Catalog::Parse(ReadFile(ShippedContent() / Catalog::FileName));
+    Catalog update;
+    for (AssetLocation location : shipped.Locations()) {
+        if (location.Key == "AllConfigData") {
+            location.Hash = ContentHash(tables);
+            location.Size = std::ssize(tables);
+        }
+        update.Add(std::move(location));
+    }
+    const auto cloud = ScriptedCloud::Install();
+    cloud->Respond(std::string(Catalog::FileName), WebResponse::Reply(200, update.ToJson()));
+    cloud->Respond("AllConfigData.bytes", WebResponse::Reply(200, tables));
+    Assets().AddText("ContentSetting", R"({"address": "https://content.test"})");
+
+    const auto startsOnTheUpdate = [&] {
+        ASSERT_TRUE(ComesToShow("开始游戏"));
+        EXPECT_NE(&Assets().Current(), &Assets().BuiltIn());
+        EXPECT_EQ(Assets().LoadNow<TextAsset>("AllConfigData")->Text(), tables);
+    };
+    LaunchForTheFirstTime();
+    startsOnTheUpdate();
+    // From the installed copy alone.
+    app.Restart();
+    window.Open();
+    StartGame();
+    startsOnTheUpdate();
 }
 
 } // namespace
