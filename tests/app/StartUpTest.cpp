@@ -4,14 +4,18 @@
 #include "game/helpers/SDKHelper.h"
 #include "game/helpers/StaticHelper.h"
 #include "platform/assets/AssetCatalog.h"
+#include "platform/core/Files.h"
+#include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
 #include "services/local/LocalBackend.h"
 #include "support/config/TestTables.h"
 #include "support/platform/TestWindow.h"
+#include "support/services/ScriptedCloud.h"
 
 namespace Qingya::Testing {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -96,6 +100,9 @@ TEST_F(StartUp, DamagedTablesStopAtADialogThatNamesThemAndQuits) {
          "table mainroleupxp, byte 4: the container ends inside this file, after 4 of its ",
          "AllConfigData 中的表 mainroleupxp。"},
         {whole.substr(0, 6), "byte 4: the data ends too soon", "损坏的是 AllConfigData。"},
+        // Tables that read, but that the upgrades cannot be set up from.
+        {ConfigHelper::Pack(ShippedFiles({{"HeavenElevate", R"([{"Type": "LD", "Grage": 2}])"}})),
+         "The tables in AllConfigData cannot set the game up: The upgrade", "损坏的是 AllConfigData。"},
     };
     for (const auto& [container, logged, shown] : damages) {
         app.Restart();
@@ -109,6 +116,108 @@ TEST_F(StartUp, DamagedTablesStopAtADialogThatNamesThemAndQuits) {
         window.Tap("退出游戏");
         EXPECT_TRUE(App().IsQuitRequested());
     }
+}
+
+// The content that the game was built with.
+fs::path ShippedContent() {
+    return fs::read_symlink("/proc/self/exe").parent_path() / "content";
+}
+
+// A copy of the shipped content in the folder, linked file by file, but for the files given: each has bytes
+// of its own, or is missing when it has none.
+fs::path InstallWith(const fs::path& folder, const std::map<std::string, std::optional<std::string>>& files) {
+    const fs::path shipped = ShippedContent();
+    for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+        const fs::path copy = folder / fs::relative(entry.path(), shipped);
+        if (entry.is_directory()) {
+            fs::create_directories(copy);
+        } else {
+            fs::create_symlink(entry.path(), copy);
+        }
+    }
+    for (const auto& [file, bytes] : files) {
+        fs::remove(folder / file);
+        if (bytes) {
+            WriteFile(folder / file, *bytes);
+        }
+    }
+    return folder;
+}
+
+TEST_F(StartUp, ShippedFilesUnlikeTheirCatalogStopAtADialogThatNamesThemButEditedSettingsStart) {
+    LaunchForTheFirstTime();
+    ASSERT_TRUE(ComesToShow("开始游戏"));
+
+    const fs::path shipped = ShippedContent();
+    std::string changed = ReadFile(shipped / "data/AllConfigData.bytes");
+    changed[changed.size() / 2] ^= 0x77;
+    const struct {
+        const char* file;
+        std::optional<std::string> bytes;
+    } damages[] = {
+        {"data/AllConfigData.bytes", changed},
+        {"data/AllConfigData.bytes", std::nullopt},
+        {"text/profanity.txt", ReadFile(shipped / "text/profanity.txt").substr(0, 40)},
+        {"screens/home/StartView.qml", ReadFile(shipped / "screens/home/StartView.qml") + "\n"},
+    };
+    const TemporaryFolder folder;
+    int installs = 0;
+    const auto start = [&](const std::map<std::string, std::optional<std::string>>& files) {
+        app.Settings.ContentFolder = InstallWith(folder.Path() / std::to_string(++installs), files);
+        app.Restart();
+        window.Open();
+        StartGame();
+    };
+    for (const auto& [file, bytes] : damages) {
+        start({{file, bytes}});
+        ASSERT_TRUE(ComesToShow(fmt::format("损坏的是 {}。", file))) << file;
+        EXPECT_TRUE(window.Shows("游戏数据已损坏，青崖岁时记无法启动。"));
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr(fmt::format("The file {} of", file))));
+        window.Tap("退出游戏");
+        EXPECT_TRUE(App().IsQuitRequested());
+    }
+
+    // Whoever installs the game may edit any of its settings.
+    std::map<std::string, std::optional<std::string>> edited;
+    for (const auto& location : Catalog::Parse(ReadFile(shipped / Catalog::FileName)).WithLabel("settings")) {
+        edited[location.File] = ReadFile(shipped / location.File) + "\n";
+    }
+    ASSERT_EQ(edited.size(), 11U);
+    edited["settings/UISetting.json"] =
+        ReplaceAll(*edited["settings/UISetting.json"], "\"a\": 0.7", "\"a\": 0.5");
+    start(edited);
+    EXPECT_TRUE(ComesToShow("开始游戏"));
+}
+
+TEST_F(StartUp, AnInstalledUpdateStartsWithDesignDataOfItsOwn) {
+    // The update's tables differ from the shipped ones only after their last entry, which nobody reads.
+    const std::string tables = ReadFile(ShippedContent() / "data/AllConfigData.bytes") + "update";
+    const Catalog shipped = Catalog::Parse(ReadFile(ShippedContent() / Catalog::FileName));
+    Catalog update;
+    for (AssetLocation location : shipped.Locations()) {
+        if (location.Key == "AllConfigData") {
+            location.Hash = ContentHash(tables);
+            location.Size = std::ssize(tables);
+        }
+        update.Add(std::move(location));
+    }
+    const auto cloud = ScriptedCloud::Install();
+    cloud->Respond(std::string(Catalog::FileName), WebResponse::Reply(200, update.ToJson()));
+    cloud->Respond("AllConfigData.bytes", WebResponse::Reply(200, tables));
+    Assets().AddText("ContentSetting", R"({"address": "https://content.test"})");
+
+    const auto startsOnTheUpdate = [&] {
+        ASSERT_TRUE(ComesToShow("开始游戏"));
+        EXPECT_NE(&Assets().Current(), &Assets().BuiltIn());
+        EXPECT_EQ(Assets().LoadNow<TextAsset>("AllConfigData")->Text(), tables);
+    };
+    LaunchForTheFirstTime();
+    startsOnTheUpdate();
+    // From the installed copy alone.
+    app.Restart();
+    window.Open();
+    StartGame();
+    startsOnTheUpdate();
 }
 
 } // namespace

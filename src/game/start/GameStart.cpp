@@ -5,25 +5,44 @@
 #include "framework/ui/UIManager.h"
 #include "game/helpers/ProfanityFilter.h"
 #include "game/helpers/StaticHelper.h"
+#include "platform/assets/AssetCatalog.h"
+#include "platform/assets/ContentFolder.h"
 #include "services/cloud/CloudService.h"
 #include "services/crosspromo/IPushGame.h"
 #include "services/loader/Loader.h"
 
+#include <algorithm>
+
 namespace Qingya::GameLogic {
+namespace {
+
+// What the start reads whole, and what could play on with a few bytes changed: the design data, the texts and
+// the templates, a few hundred kilobytes. Pictures and sounds show their damage as they are drawn and played,
+// and hashing them would cost every start some fifty megabytes; animations are read when they first play, and
+// a bad one is logged and skipped. The settings are left out because whoever installs the game may edit them.
+bool IsCheckedAtStart(const AssetLocation& location) {
+    const bool isSettings = std::ranges::find(location.Labels, "settings") != location.Labels.end();
+    return location.Type == AssetType::Template || (location.Type == AssetType::Text && !isSettings);
+}
+
+} // namespace
 
 // Being activated last is what makes this the active scene.
 void GameStart::BuildScene() {
     SceneObject::Create(SceneName)->AddComponent<GameStart>();
 }
 
-void GameStart::RefuseDamagedTables(const std::exception& failure) {
-    Log::Error("The tables in AllConfigData cannot be loaded: {}", failure.what());
-    const auto* damage = dynamic_cast<const cfg::TableDataError*>(&failure);
-    const std::string where = damage && !damage->Table().empty() ? " 中的表 " + damage->Table() : "";
+void GameStart::RefuseDamagedInstall(const std::string& damaged) {
     if (const auto loader = Global<Scenes>().FindFirst<Services::Loader>()) {
-        loader->Halt("游戏数据已损坏，青崖岁时记无法启动。\n损坏的是 AllConfigData" + where +
-                     "。\n请重新安装游戏。");
+        loader->Halt("游戏数据已损坏，青崖岁时记无法启动。\n损坏的是 " + damaged + "。\n请重新安装游戏。");
     }
+}
+
+void GameStart::RefuseDamagedTables(std::string_view failed, const std::exception& failure) {
+    Log::Error("The tables in AllConfigData {}: {}", failed, failure.what());
+    const auto* damage = dynamic_cast<const cfg::TableDataError*>(&failure);
+    RefuseDamagedInstall(damage && !damage->Table().empty() ? "AllConfigData 中的表 " + damage->Table()
+                                                            : "AllConfigData");
 }
 
 void GameStart::Start() {
@@ -40,6 +59,17 @@ Task<> GameStart::Run() {
     shared.authSource = login.authSource;
     shared.BFreeAD = co_await Services::CloudService::CanSkipAd(shared.uid);
 
+    // A few changed bytes mostly still read as tables, and the game would play on with numbers that nobody
+    // wrote. So what the start reads is first held to the hashes of the catalog. Downloaded content was held
+    // to all of its hashes when it was installed or opened, and is not read twice.
+    if (ContentFolder& content = Assets().Current(); &content == &Assets().BuiltIn()) {
+        if (const AssetLocation* damaged = content.FindDamaged(IsCheckedAtStart)) {
+            Log::Error("The file {} of '{}' is not the one that the catalog names: it is missing or altered.",
+                       damaged->File, damaged->Key);
+            RefuseDamagedInstall(damaged->File);
+            co_return;
+        }
+    }
     if (const auto words = co_await Velk::ResManager::LoadAssetAsync<TextAsset>("profanity")) {
         ProfanityFilter::Init(words->Text());
     }
@@ -47,11 +77,18 @@ Task<> GameStart::Run() {
     try {
         co_await ConfigManager::Instance().Init();
     } catch (const std::exception& failure) {
-        RefuseDamagedTables(failure);
+        RefuseDamagedTables("cannot be loaded", failure);
+        co_return;
+    }
+    // The first use of the architecture: it loads the saves, which need the tables and the user id. The rules
+    // set themselves up from the tables here, and tables that read but break what a rule assumes stop here.
+    try {
+        GetArchitecture();
+    } catch (const std::exception& failure) {
+        RefuseDamagedTables("cannot set the game up", failure);
         co_return;
     }
 
-    // The first use of the architecture: it loads the saves, which need the tables and the user id.
     co_await GetArchitecture().GetUtility<Services::IPushGame>()->PullData();
 
     Velk::UI().OpenView("StartView");

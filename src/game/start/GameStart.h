@@ -6,8 +6,8 @@
 namespace Qingya::GameLogic {
 
 // The one object of the game's scene. It learns who is playing, loads the tables, brings the rules to life
-// and opens the start screen in the loader's place. A failure is logged and ends it there; damaged tables are
-// also shown to the player.
+// and opens the start screen in the loader's place. A failure is logged and ends it there; a damaged install,
+// and tables that are damaged or that the rules cannot be set up from, are also shown to the player.
 class GameStart final : public Component, public GameController {
 public:
     static constexpr const char* SceneName = "GameStart";
@@ -19,8 +19,10 @@ private:
     void Start() override;
     Task<> Run();
 
-    // Logs where the tables are damaged and tells the player, who can only quit.
-    static void RefuseDamagedTables(const std::exception& failure);
+    // Tells the player what is damaged. They can only quit.
+    static void RefuseDamagedInstall(const std::string& damaged);
+    // Logs where the tables are damaged and tells the player.
+    static void RefuseDamagedTables(std::string_view failed, const std::exception& failure);
 };
 
 } // namespace Qingya::GameLogic

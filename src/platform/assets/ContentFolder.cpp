@@ -32,6 +32,23 @@ void ContentFolder::Verify() const {
     }
 }
 
+const AssetLocation*
+ContentFolder::FindDamaged(const std::function<bool(const AssetLocation&)>& chosen) const {
+    for (const auto& location : _catalog.Locations()) {
+        if (location.File.empty() || !chosen(location)) {
+            continue;
+        }
+        try {
+            if (ContentHash(ReadContent(PathOf(location))) != location.Hash) {
+                return &location;
+            }
+        } catch (const std::exception&) {
+            return &location;
+        }
+    }
+    return nullptr;
+}
+
 std::shared_ptr<Asset> ContentFolder::Load(std::string_view key) {
     const AssetLocation* location = _catalog.Find(key);
     if (!location) {

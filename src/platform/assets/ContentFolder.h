@@ -4,6 +4,7 @@
 #include "platform/assets/Catalog.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,9 @@ public:
 
     // Throws unless every file is there and has its hash.
     void Verify() const;
+    // The first of the chosen assets whose file is missing, cannot be read or does not have its hash; null
+    // when they are all intact. It reads every chosen file, so it is for a start and not for each load.
+    const AssetLocation* FindDamaged(const std::function<bool(const AssetLocation&)>& chosen) const;
 
     // The same object for as long as anybody holds it. Throws when the asset is missing or malformed.
     std::shared_ptr<Asset> Load(std::string_view key);
