@@ -10,7 +10,7 @@ Label {
     property string sign
     // A critical hit's text starts with a mark, which is drawn as a seal.
     property bool critical: false
-    property real burst: critical ? 2.2 : 1.6
+    property real burst: critical ? 1.2 : 1.12
     // From 1 down to 0 as the number fades out. It fades its colours rather than itself, since text within a
     // fading item is many times slower to draw.
     property real strength: 1
@@ -35,8 +35,10 @@ Label {
         opacity: 0.55 * number.strength
         sprite: "Kit[Glow]"
     }
+    // What it draws, which ShootText keeps clear of the other numbers.
     Row {
         id: figure
+        objectName: "Figure"
         anchors.centerIn: parent
         spacing: 10
 

@@ -3,9 +3,11 @@
 #include "DungeonScreenTest.h"
 #include "adventure/combat/CombatModel.h"
 #include "adventure/combat/CombatSystem.h"
+#include "adventure/dungeon/NodeElement.h"
 #include "config/ConfigManager.h"
 #include "framework/frame/RoutineManager.h"
 #include "framework/manager/audio/AudioManager.h"
+#include "framework/utils/TimeUtil.h"
 #include "game/team/TeamModel.h"
 #include "platform/canvas/Screen.h"
 #include "views/adventure/combat/CombatResultView.h"
@@ -81,11 +83,12 @@ protected:
 
     std::string PartyHp() { return TextOf("AttackTeam/Bars/Hp/Text"); }
 
-    // Every number in flight over one side: by a fighter of that side, well clear of the middle of an empty
-    // slot beside it, and clear of the numbers from other anchors. Line boxes are taller than what they
-    // draw, so two of them may touch by a few units.
+    // Every number in flight over one side: by a fighter of that side, clear of the middle of an empty slot
+    // beside it, and clear of the numbers from other anchors. Line boxes are taller than what they draw, so
+    // two of them may touch by a few units.
     static void ExpectByTheirFightersAndApart(std::string_view side) {
-        constexpr float Beside = 60;
+        // A number steps aside from one in its way.
+        constexpr float Beside = 100;
         constexpr float Leading = 4;
         const auto rectOf = [](const SceneObject& object, float grow) {
             const Vec2 size = object.Size() + Vec2{grow, grow} * 2;
@@ -222,6 +225,140 @@ TEST_F(CombatScreen, EveryNumberShowsOverTheFightersItIsForAndClearOfTheOthers) 
         Settle();
     }
 }
+
+// A real battle, watched frame by frame to its end: what each number draws stays apart from every other
+// number, by the fighter at whose anchor it was shot, for the whole of its life.
+struct RealBattle {
+    const char* name;
+    std::vector<int> partners;
+    const std::type_info& enemy;
+    bool doubleSpeed;
+};
+
+void PrintTo(const RealBattle& battle, std::ostream* out) {
+    *out << battle.name;
+}
+
+class NumbersOfARealBattle : public CombatScreen, public testing::WithParamInterface<RealBattle> {};
+
+TEST_P(NumbersOfARealBattle, CanEachBeReadByItsFighter) {
+    // Closer than this, two numbers read as one: "3" beside "15" as "153". One above the other, the leading
+    // of their lines parts them.
+    constexpr Vec2 Apart{36, 4};
+    // From the edge of a number to the edge of its fighter's slot.
+    constexpr float Beside = 100;
+    // A number that shows for less of its life than this has been cut short.
+    constexpr double MostOfItsLife = 0.9;
+    const auto boxOf = [](const SceneObject& object) {
+        const Vec2 size = object.Size();
+        const Vec2 low = object.ToWorld(-object.Pivot() * size);
+        const Vec2 high = object.ToWorld((Vec2{1, 1} - object.Pivot()) * size);
+        return Rect{low.x, low.y, high.x - low.x, high.y - low.y};
+    };
+    // Across and up: less than 0 where the two overlap, 0 where they touch.
+    const auto gaps = [](const Rect& a, const Rect& b) {
+        return Vec2{std::max(a.x - b.Max().x, b.x - a.Max().x), std::max(a.y - b.Max().y, b.y - a.Max().y)};
+    };
+    const auto gap = [&](const Rect& a, const Rect& b) {
+        const Vec2 apart = gaps(a, b);
+        return std::max(apart.x, apart.y);
+    };
+    for (const int partner : GetParam().partners) {
+        Befriend(partner);
+        Game().SendEvent<OpenNextViewEvent>();
+        Settle();
+        UI().CloseAllView({typeid(MainView)});
+    }
+    Enter(BeastRealm);
+    const AdventureNode& enemy = WalkUpTo(GetParam().enemy);
+    Boost(AttrType::LD, -50'000);
+    if (GetParam().partners.empty()) {
+        // As a new life has the hero, whose first battle is a long one.
+        Boost(AttrType::QX, -20'000);
+    }
+    if (GetParam().doubleSpeed) {
+        Model<CombatModel>().SpeedUpEndTime = Velk::TimeUtil::LocalNow().AddMinutes(10);
+    }
+    TapCell(enemy);
+
+    // The fighter of an anchor is the one that it stands nearest.
+    std::map<const SceneObject*, Rect> fighterOf;
+    for (const auto& anchor : Screen().CombatEffectController->ShootTextRoot->Children()) {
+        CombatTeamController& side =
+            anchor->Name().starts_with("attacker") ? *Screen().AttackTeam : *Screen().DefenderTeam;
+        float nearest = std::numeric_limits<float>::max();
+        for (const auto& fighter : side.GetFighters()) {
+            const float distance = (fighter->Object().WorldPosition() - anchor->WorldPosition()).Length();
+            if (side.GetFightObjectInfo(fighter->Index) && distance < nearest) {
+                nearest = distance;
+                fighterOf[anchor.Get()] = boxOf(fighter->Object());
+            }
+        }
+    }
+    // A number is shot at its largest and only shrinks until it fades; a larger one is shot anew. One flight
+    // of a number is told from its others by when it was shot.
+    using Flight = std::pair<const SceneObject*, double>;
+    std::map<const SceneObject*, float> lastScale;
+    std::map<const SceneObject*, double> shotAt;
+    std::vector<double> lives;
+    std::set<std::pair<Flight, Flight>> touching;
+    float farthest = 0;
+    std::size_t most = 0;
+    std::string firstTouch;
+    for (int frame = 0; frame < 36'000 && !IsOpen<CombatResultView>(); ++frame) {
+        app.Step();
+        const double now = App().Time().Now;
+        std::vector<std::tuple<std::string, Rect, Flight>> numbers;
+        for (const auto& anchor : Screen().CombatEffectController->ShootTextRoot->Children()) {
+            for (const auto& number : anchor->Children()) {
+                const float scale = number->ActiveSelf() ? number->Scale().x : 0;
+                const float before = std::exchange(lastScale[number.Get()], scale);
+                if (scale == 0) {
+                    if (const auto shot = shotAt.extract(number.Get())) {
+                        lives.push_back(now - shot.mapped());
+                    }
+                    continue;
+                }
+                if (scale > before) {
+                    shotAt[number.Get()] = now;
+                }
+                const Flight flight{number.Get(), shotAt[number.Get()]};
+                const Rect box = boxOf(*number->Find("Figure"));
+                const std::string text = number->Get<Text>()->GetText();
+                farthest = std::max(farthest, gap(box, fighterOf.at(anchor.Get())));
+                for (const auto& [other, otherBox, otherFlight] : numbers) {
+                    const Vec2 apart = gaps(box, otherBox);
+                    if (apart.x < Apart.x && apart.y < Apart.y &&
+                        touching.emplace(otherFlight, flight).second && touching.size() == 1) {
+                        firstTouch = fmt::format("{} on {} at {:.2f} s", text, other, now);
+                    }
+                }
+                numbers.emplace_back(text, box, flight);
+            }
+        }
+        if (numbers.size() > most) {
+            most = numbers.size();
+            Shot(fmt::format("Numbers{}", GetParam().name));
+        }
+    }
+    ASSERT_TRUE(IsOpen<CombatResultView>());
+    ASSERT_GT(lives.size(), 10U);
+    const double life = std::ranges::max(lives);
+    const auto cutShort =
+        std::ranges::count_if(lives, [&](double shown) { return shown < life * MostOfItsLife; });
+    std::cout << GetParam().name << ": " << lives.size() << " numbers, at most " << most << " at once, "
+              << touching.size() << " pairs touching (" << firstTouch << "), " << cutShort
+              << " cut short, the farthest " << farthest << " from its fighter\n";
+    EXPECT_EQ(touching.size(), 0U) << "the first: " << firstTouch;
+    EXPECT_EQ(cutShort, 0);
+    EXPECT_LE(farthest, Beside);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , NumbersOfARealBattle,
+    testing::Values(RealBattle{"FirstBattle", {}, typeid(ElementCommonEnemy), false},
+                    RealBattle{"SixAgainstTheBoss", {1, 2, 3, 4, 5}, typeid(ElementBoss), true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CombatScreen, ALongNumberOverAnOuterSlotStaysOnTheScreen) {
     Stage({}, {Spirit, 0, Spirit}, FighterType::Common);

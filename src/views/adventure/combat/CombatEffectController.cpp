@@ -32,6 +32,8 @@ constexpr float SpareReach = 1.25F;
 constexpr AnchorLine FrontTops{.FirstSlot = 0, .Edge = 1, .Inset = 2, .Stagger = 112};
 constexpr AnchorLine BackTops{.FirstSlot = Columns, .Edge = 1, .Inset = 2, .Stagger = 60};
 constexpr AnchorLine FrontFeet{.FirstSlot = 0, .Edge = -1, .Inset = -RowGap - 2, .Stagger = 60};
+// How far from its fighter's slot the near edge of a number may go to find room.
+constexpr float Beside = 100;
 
 // A slot of the line that somebody stands by, and which way that is from its edge.
 struct Column {
@@ -59,9 +61,10 @@ std::vector<Column> ColumnsWithFighters(const CombatTeamController& side, const 
 constexpr std::string_view CriticalMark = "B";
 
 // A number of the same look that has faded from the anchor is shot again, in front of those in flight.
-void ShootNumber(const Handle<SceneObject>& look, const TeamEffect::Anchors& anchors, int casterIndex,
-                 std::string text) {
-    const Handle<SceneObject>& anchor = anchors[static_cast<std::size_t>(casterIndex) % anchors.size()];
+void ShootNumber(const Handle<SceneObject>& look, const TeamEffect::Anchors& anchors,
+                 const TeamEffect::Rooms& rooms, int casterIndex, std::string text) {
+    const std::size_t entry = static_cast<std::size_t>(casterIndex) % anchors.size();
+    const Handle<SceneObject>& anchor = anchors[entry];
     const auto children = anchor->Children();
     const auto faded = std::ranges::find_if(children, [&](const Handle<SceneObject>& child) {
         const Handle<ShootText> shot = child->GetComponent<ShootText>();
@@ -72,10 +75,8 @@ void ShootNumber(const Handle<SceneObject>& look, const TeamEffect::Anchors& anc
     number->Get<Text>()->SetText(std::move(text));
     if (again) {
         number->SetAsLastSibling();
-        number->GetComponent<ShootText>()->Replay();
-    } else {
-        number->SetLocalPosition({});
     }
+    number->GetComponent<ShootText>()->Shoot(rooms[entry]);
 }
 
 } // namespace
@@ -95,17 +96,21 @@ void CombatEffectController::Clear() {
 
 void CombatEffectController::AnchorSide(const CombatTeamController& side, const std::string& name,
                                         const AnchorLine& recoverLine) {
+    auto [recoverPoints, recoverRooms] = MakeAnchors(side, name + "Recover", recoverLine);
+    auto [hitPoints, hitRooms] = MakeAnchors(side, name + "Hit", FrontTops);
     _teamEffects[side.Index] = {.TeamIndex = side.Index,
-                                .RecoverPoints = MakeAnchors(side, name + "Recover", recoverLine),
-                                .HitPoints = MakeAnchors(side, name + "Hit", FrontTops),
-                                .Center = &side.Object()};
+                                .RecoverPoints = std::move(recoverPoints),
+                                .HitPoints = std::move(hitPoints),
+                                .Center = &side.Object(),
+                                .RecoverRooms = recoverRooms,
+                                .HitRooms = hitRooms};
 }
 
 // Three fighters by the line take an anchor each. Where there are fewer, the spare anchors stand at the sides
 // of a fighter's slot, so that every number shows by somebody it is for, and apart from the other casters'.
-TeamEffect::Anchors CombatEffectController::MakeAnchors(const CombatTeamController& side,
-                                                        const std::string& prefix,
-                                                        const AnchorLine& line) const {
+std::pair<TeamEffect::Anchors, TeamEffect::Rooms>
+CombatEffectController::MakeAnchors(const CombatTeamController& side, const std::string& prefix,
+                                    const AnchorLine& line) const {
     struct Spot {
         Column At;
         float Side; // in half widths of the slot, from its middle: less than 0 to the left
@@ -129,6 +134,7 @@ TeamEffect::Anchors CombatEffectController::MakeAnchors(const CombatTeamControll
     }
 
     TeamEffect::Anchors anchors;
+    TeamEffect::Rooms rooms;
     for (int entry = 0; entry < Columns; ++entry) {
         const Spot& spot = spots[static_cast<std::size_t>(entry)];
         const SceneObject& slot = side.GetFighter(spot.At.Slot).Object();
@@ -137,8 +143,17 @@ TeamEffect::Anchors CombatEffectController::MakeAnchors(const CombatTeamControll
         auto& anchor = anchors[static_cast<std::size_t>(entry)];
         anchor = SceneObject::Create(prefix + std::to_string(line.FirstSlot + entry), ShootTextRoot);
         anchor->SetWorldPosition(slot.ToWorld({spot.Side * slot.Width() * 0.5F, edge + towards}));
+
+        // The fighter stands in this slot, or across the edge from it.
+        const int fighter = spot.At.Towards == line.Edge
+                                ? spot.At.Slot - static_cast<int>(line.Edge) * Columns
+                                : spot.At.Slot;
+        const SceneObject& its = side.GetFighter(fighter).Object();
+        const Vec2 low = its.ToWorld(-its.Pivot() * its.Size()) - Vec2{Beside, Beside};
+        const Vec2 high = its.ToWorld((Vec2{1, 1} - its.Pivot()) * its.Size()) + Vec2{Beside, Beside};
+        rooms[static_cast<std::size_t>(entry)] = {low.x, low.y, high.x - low.x, high.y - low.y};
     }
-    return anchors;
+    return {anchors, rooms};
 }
 
 Handle<SkeletonGraphic> CombatEffectController::CreateSkillFx(int teamIndex,
@@ -153,17 +168,20 @@ void CombatEffectController::PlayHitDamageFxShootText(int teamIndex, int casterI
                                                       bool isCrit) const {
     const int struck =
         teamIndex == CombatTeam::AttackerIndex ? CombatTeam::DefenderIndex : CombatTeam::AttackerIndex;
-    ShootNumber(isCrit ? ShootTextCritDamage : ShootTextCommonDamage, _teamEffects.at(struck).HitPoints,
+    const TeamEffect& effect = _teamEffects.at(struck);
+    ShootNumber(isCrit ? ShootTextCritDamage : ShootTextCommonDamage, effect.HitPoints, effect.HitRooms,
                 casterIndex, std::string(isCrit ? CriticalMark : "") + std::to_string(num));
 }
 
 void CombatEffectController::PlayHpRecoverFxShootText(int teamIndex, int casterIndex, int num) const {
-    ShootNumber(ShootTextRecoverHp, _teamEffects.at(teamIndex).RecoverPoints, casterIndex,
+    const TeamEffect& effect = _teamEffects.at(teamIndex);
+    ShootNumber(ShootTextRecoverHp, effect.RecoverPoints, effect.RecoverRooms, casterIndex,
                 std::to_string(num));
 }
 
 void CombatEffectController::PlayShieldRecoverShootText(int teamIndex, int casterIndex, int num) const {
-    ShootNumber(ShootTextRecoverShield, _teamEffects.at(teamIndex).RecoverPoints, casterIndex,
+    const TeamEffect& effect = _teamEffects.at(teamIndex);
+    ShootNumber(ShootTextRecoverShield, effect.RecoverPoints, effect.RecoverRooms, casterIndex,
                 std::to_string(num));
 }
 

@@ -5,17 +5,22 @@
 #include <array>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace Qingya::View {
 
 // Where the numbers of one side appear. Casters take turns over the three, to keep their numbers apart.
 struct TeamEffect {
     using Anchors = std::array<Handle<SceneObject>, 3>;
+    // Where the numbers of each anchor may go, in canvas units: over its fighter and the ground beside it.
+    using Rooms = std::array<Rect, 3>;
 
     int TeamIndex = 0;
     Anchors RecoverPoints;
     Anchors HitPoints;
     Handle<SceneObject> Center;
+    Rooms RecoverRooms;
+    Rooms HitRooms;
 };
 
 struct AnchorLine;
@@ -46,8 +51,8 @@ public:
 
 private:
     void AnchorSide(const CombatTeamController& side, const std::string& name, const AnchorLine& recoverLine);
-    TeamEffect::Anchors MakeAnchors(const CombatTeamController& side, const std::string& prefix,
-                                    const AnchorLine& line) const;
+    std::pair<TeamEffect::Anchors, TeamEffect::Rooms>
+    MakeAnchors(const CombatTeamController& side, const std::string& prefix, const AnchorLine& line) const;
 
     std::map<int, TeamEffect> _teamEffects;
 };

@@ -1,23 +1,25 @@
 #pragma once
 
-#include "platform/canvas/Screen.h"
+#include "platform/core/Geometry.h"
 #include "platform/scene/Component.h"
-#include "platform/tween/Tween.h"
 
-#include <algorithm>
-#include <array>
+#include <optional>
+#include <vector>
 
 namespace Qingya::View {
 
-// A number that bursts out below its anchor, floats up past it and fades. Then it waits, hidden, to be shot
+// A number that bursts out by its anchor, floats up a little and fades. Then it waits, hidden, to be shot
 // again: building a number afresh takes a good part of a frame, and a battle shoots them by the dozen.
+//
+// Where many casters strike one fighter, their numbers would pile up on its anchors. So a number takes the
+// free place nearest its anchor, on or beside its fighter and clear of every number still in flight over the
+// battle. All numbers rise alike, so a place that is clear when a number is shot stays clear until it fades.
+// Only when the fighter is crowded all round does the oldest number in the way give way.
 class ShootText final : public Component {
 public:
-    // Shoots a faded number again, once it has its new text.
-    void Replay() {
-        SetActive(true);
-        Play();
-    }
+    // Shoots the number from its anchor, once it has its text, whether it is new or has faded. Room is where
+    // it may go, in canvas units: its fighter's slot and the ground beside it.
+    void Shoot(const Rect& room);
 
     bool HasFaded() const { return !Object().ActiveSelf(); }
 
@@ -25,50 +27,32 @@ private:
     static constexpr float BurstSeconds = 0.18F;
     static constexpr float LifeSeconds = 1;
     static constexpr float FadeSeconds = 0.3F;
-    static constexpr Vec2 Origin{0, -110};
-    static constexpr float EdgeMargin = 40; // With room for the sign in front.
+    static constexpr float Rise = 30;
 
-    // Numbers that follow one another from one anchor fan out, so that each can be read.
-    static constexpr std::array<Vec2, 5> Destinations{
-        {{0, 20}, {-80, -60}, {70, -140}, {80, 96}, {-60, -220}}};
+    // What the number covers, in canvas units.
+    struct Box {
+        Vec2 Min;
+        Vec2 Max;
+        bool Meets(const Box& other, Vec2 gap) const;
+    };
 
-    void Start() override { Play(); }
+    // At its burst, from this place.
+    Box BurstsOver(Vec2 place) const;
+    // Now, at whatever size it has shrunk to.
+    Box Covers() const;
 
-    void Play() {
-        const Handle<SceneObject> number = &Object();
-        Tweens::Kill(number);
-        const Vec2 destination = WithinScreen(Destinations[ShownBefore() % Destinations.size()]);
-        number->SetLocalPosition(WithinScreen(Origin));
-        number->SetScale(Setting("burst", 1.6F));
-        Show(1);
-        Tweens::Scale(number, 1, BurstSeconds);
-        Tweens::Move(number, destination, LifeSeconds).SetEase(Easing::OutExpo);
-        Tweens::Sequence(number)
-            .AppendInterval(LifeSeconds - FadeSeconds)
-            .Append(Tweens::Value(number, 1, 0, FadeSeconds, {this, &ShootText::Show}))
-            .OnComplete({this, &ShootText::Fade});
-    }
+    std::optional<Vec2> FreePlace(Vec2 anchor, const Rect& room, const std::vector<ShootText*>& others) const;
+    std::vector<ShootText*> OthersInFlight() const;
 
     // The template fades the colours of what it draws rather than itself: the software renderer draws text
     // within a fading item many times slower than text in a fading colour.
     void Show(float strength) const { Present("strength", double{strength}); }
     void Fade() const { SetActive(false); }
 
-    // The numbers from the same anchor still in flight, shot before this one.
-    std::size_t ShownBefore() const {
-        const auto siblings = Object().Parent()->Children();
-        return static_cast<std::size_t>(
-            std::ranges::count_if(siblings.begin(), siblings.begin() + Object().SiblingIndex(),
-                                  [](const Handle<SceneObject>& sibling) { return sibling->ActiveSelf(); }));
-    }
-
-    // A long number over an outer slot moves inwards rather than be cut off.
-    Vec2 WithinScreen(Vec2 offset) const {
-        const float anchor = Object().Parent()->WorldPosition().x;
-        const float reach = Object().Width() / 2 + EdgeMargin;
-        return {std::max(std::min(anchor + offset.x, Screen::CanvasSize().x - reach), reach) - anchor,
-                offset.y};
-    }
+    bool _shot = false;
+    double _shotAt = 0;
+    Vec2 _size{}; // of what it draws, at a scale of 1
+    float _burst = 1;
 };
 
 QINGYA_COMPONENT(ShootText);
