@@ -357,6 +357,8 @@ TEST_P(NumbersOfARealBattle, CanEachBeReadByItsFighter) {
 INSTANTIATE_TEST_SUITE_P(
     , NumbersOfARealBattle,
     testing::Values(RealBattle{"FirstBattle", {}, typeid(ElementCommonEnemy), false},
+                    RealBattle{"TwoAtDoubleSpeed", {1}, typeid(ElementCommonEnemy), true},
+                    RealBattle{"SixAgainstOne", {1, 2, 3, 4, 5}, typeid(ElementCommonEnemy), false},
                     RealBattle{"SixAgainstTheBoss", {1, 2, 3, 4, 5}, typeid(ElementBoss), true}),
     [](const auto& info) { return std::string(info.param.name); });
 
