@@ -22,6 +22,9 @@
 #include "platform/core/Json.h"
 #include "support/game/GameTest.h"
 
+#include <functional>
+#include <iterator>
+
 namespace Qingya::Testing {
 namespace {
 
@@ -35,6 +38,13 @@ constexpr const char* UsersFiles[] = {"StartData",           "StartPlotModelData
                                       "HeavenMainModelData", "DifficultData",      "CreateRoleViewModelData"};
 
 using Saves = GameTest;
+
+// Every record that the game keeps, the run's first.
+std::vector<std::string> EveryRecord() {
+    std::vector<std::string> names{RunFile, "ItemSaveData", "AchieveSaveData"};
+    names.insert(names.end(), std::begin(UsersFiles), std::end(UsersFiles));
+    return names;
+}
 
 TEST_F(Saves, TheFirstStartWritesEveryLastingRecord) {
     Start();
@@ -179,6 +189,84 @@ TEST_F(Saves, AnEndedOrUnreadableLifeIsNotOffered) {
     EXPECT_EQ(app.TakeErrors().size(), 2U);
     StartLife();
     EXPECT_TRUE(storage.CheckHasEffectiveData());
+}
+
+TEST_F(Saves, ARecordInAnothersFileIsRefusedAndItsBackupTaken) {
+    Start();
+    StartLife();
+    HearYearsPlots();
+    NextYear();
+    const std::vector<std::string> names = EveryRecord();
+    std::vector<std::string> own;
+    for (const std::string& name : names) {
+        own.push_back(ReadSave(name));
+    }
+    // Each read as the start reads it, the run's record as the start screen does.
+    const auto restart = [&](const std::function<std::string(std::size_t)>& version) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            WriteSave(names[i], version(i));
+            WriteSave("_Backup_" + names[i], own[i]);
+        }
+        Restart();
+        EXPECT_TRUE(System<GameStorageSystem>().CheckHasEffectiveData()) << "the life is offered";
+    };
+
+    // As the game wrote them, and as an older game did, before their last fields.
+    restart([&](std::size_t i) { return own[i]; });
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+    restart([&](std::size_t i) {
+        Json older = ParseJson(own[i]);
+        older.erase(std::prev(older.end()).key());
+        return JsonText(older);
+    });
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+
+    // Every record in the file of every other, each turn all at once.
+    std::vector<testing::Matcher<std::string>> refusals;
+    for (const std::string& name : names) {
+        refusals.push_back(testing::StartsWith(name + " holds a record of another shape"));
+    }
+    for (std::size_t turn = 1; turn < names.size(); ++turn) {
+        const auto other = [&](std::size_t i) { return (i + turn) % names.size(); };
+        restart([&](std::size_t i) { return own[other(i)]; });
+        EXPECT_THAT(app.TakeErrors(), testing::UnorderedElementsAreArray(refusals)) << turn;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            // Left as it was, or written over with what the backup gave, which then is the main file.
+            const std::string main = ReadSave(names[i]);
+            const std::string backup = ReadSave("_Backup_" + names[i]);
+            EXPECT_TRUE((main == own[other(i)] && backup == own[i]) ||
+                        (main == own[i] && backup == own[other(i)]))
+                << names[i] << " in the file of " << names[other(i)] << ":\n"
+                << main << "\n"
+                << backup;
+        }
+    }
+}
+
+TEST_F(Saves, ALifeUnderAnotherRecordsFileGoesOnFromItsBackup) {
+    namespace fs = std::filesystem;
+    const fs::path folder = app.DataFolder() / "UserData";
+    Start();
+    StartLife();
+    for (int year = 1; year < 10; ++year) {
+        HearYearsPlots();
+        NextYear();
+    }
+    const int stones = BloodStones();
+    ItemHelper::AddItemByFlag(ItemFlag::BloodStone, 5);
+    // Read as empty, these once gave a life of year 0 to continue, and every item 0 at the start.
+    fs::copy_file(folder / "AchieveSaveData", folder / RunFile, fs::copy_options::overwrite_existing);
+    fs::copy_file(folder / "StartData", folder / "ItemSaveData", fs::copy_options::overwrite_existing);
+
+    Continue();
+    EXPECT_EQ(app.TakeErrors().size(), 2U);
+    EXPECT_EQ(Model<WorldModel>().Year(), 9);
+    EXPECT_EQ(BloodStones(), stones);
+    HearYearsPlots();
+    NextYear();
+    Continue();
+    EXPECT_EQ(Model<WorldModel>().Year(), 10);
+    EXPECT_EQ(BloodStones(), stones);
 }
 
 TEST_F(Saves, AFailingSaveIsToldOnceWithTheYearKeptAndSoIsTheFirstToSucceedAgain) {
