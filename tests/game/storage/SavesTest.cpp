@@ -22,6 +22,7 @@
 #include "platform/core/Json.h"
 #include "support/game/GameTest.h"
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 
@@ -211,15 +212,26 @@ TEST_F(Saves, ARecordInAnothersFileIsRefusedAndItsBackupTaken) {
         EXPECT_TRUE(System<GameStorageSystem>().CheckHasEffectiveData()) << "the life is offered";
     };
 
-    // As the game wrote them, and as an older game did, before their last fields.
+    // As the game wrote them, and as an older game did, before their last few fields: those that it
+    // wrote again at the start keep what they held.
     restart([&](std::size_t i) { return own[i]; });
     EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
-    restart([&](std::size_t i) {
-        Json older = ParseJson(own[i]);
-        older.erase(std::prev(older.end()).key());
-        return JsonText(older);
-    });
+    std::vector<Json> older;
+    for (const std::string& version : own) {
+        Json record = ParseJson(version);
+        for (std::size_t newer = std::clamp<std::size_t>(record.size() - 1, 1, 3); newer > 0; --newer) {
+            record.erase(std::prev(record.end()).key());
+        }
+        older.push_back(std::move(record));
+    }
+    restart([&](std::size_t i) { return JsonText(older[i]); });
     EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Json main = ParseJson(ReadSave(names[i]));
+        for (const auto& [key, value] : older[i].items()) {
+            EXPECT_EQ(main.at(key), value) << names[i] << " " << key;
+        }
+    }
 
     // Every record in the file of every other, each turn all at once.
     std::vector<testing::Matcher<std::string>> refusals;
@@ -231,14 +243,12 @@ TEST_F(Saves, ARecordInAnothersFileIsRefusedAndItsBackupTaken) {
         restart([&](std::size_t i) { return own[other(i)]; });
         EXPECT_THAT(app.TakeErrors(), testing::UnorderedElementsAreArray(refusals)) << turn;
         for (std::size_t i = 0; i < names.size(); ++i) {
-            // Left as it was, or written over with what the backup gave, which then is the main file.
+            // Left as it was, or written over with what the backup gave; the backup stays.
             const std::string main = ReadSave(names[i]);
-            const std::string backup = ReadSave("_Backup_" + names[i]);
-            EXPECT_TRUE((main == own[other(i)] && backup == own[i]) ||
-                        (main == own[i] && backup == own[other(i)]))
-                << names[i] << " in the file of " << names[other(i)] << ":\n"
-                << main << "\n"
-                << backup;
+            EXPECT_THAT(main, testing::AnyOf(own[other(i)], own[i]))
+                << names[i] << " in the file of " << names[other(i)];
+            EXPECT_EQ(ReadSave("_Backup_" + names[i]), own[i])
+                << names[i] << " in the file of " << names[other(i)];
         }
     }
 }
@@ -258,15 +268,23 @@ TEST_F(Saves, ALifeUnderAnotherRecordsFileGoesOnFromItsBackup) {
     fs::copy_file(folder / "AchieveSaveData", folder / RunFile, fs::copy_options::overwrite_existing);
     fs::copy_file(folder / "StartData", folder / "ItemSaveData", fs::copy_options::overwrite_existing);
 
+    // The backups that the game went on from stay beside what it writes next.
+    const auto runBackupYear = [&] {
+        return ParseJson(ReadSave("_Backup_" + std::string(RunFile))).at("Year");
+    };
     Continue();
     EXPECT_EQ(app.TakeErrors().size(), 2U);
     EXPECT_EQ(Model<WorldModel>().Year(), 9);
     EXPECT_EQ(BloodStones(), stones);
+    EXPECT_EQ(ReadSave("_Backup_ItemSaveData"), ReadSave("ItemSaveData"));
+    EXPECT_EQ(runBackupYear(), 9);
     HearYearsPlots();
     NextYear();
+    EXPECT_EQ(runBackupYear(), 9);
     Continue();
     EXPECT_EQ(Model<WorldModel>().Year(), 10);
     EXPECT_EQ(BloodStones(), stones);
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Saves, AFailingSaveIsToldOnceWithTheYearKeptAndSoIsTheFirstToSucceedAgain) {
