@@ -176,6 +176,25 @@ TEST_F(SaveStore, KeepsARecordOfAnotherShapeAndItsBackup) {
     EXPECT_THAT(Files(), ElementsAre("Life", "_Backup_Life", "_New_Life"));
 }
 
+TEST_F(SaveStore, AWriteAfterTheBackupWasGivenKeepsThatBackup) {
+    // What another record wrote, and a field of another type.
+    for (const Json& other : {Json{{"Days", 3}}, Json{{"Year", "two"}}}) {
+        Save(1);
+        Save(2);
+        const std::string given = ReadFile(File("_Backup_"));
+        WriteFile(File(), UniversalSaveManager::Encode(other));
+        ASSERT_EQ(Continue(), 1) << other;
+        EXPECT_EQ(app.TakeErrors().size(), 1U);
+        Save(2);
+        EXPECT_EQ(ReadFile(File("_Backup_")), given) << other;
+        // Then it moves on as ever.
+        const std::string second = ReadFile(File());
+        EXPECT_EQ(Continue(), 2);
+        Save(3);
+        EXPECT_EQ(ReadFile(File("_Backup_")), second);
+    }
+}
+
 TEST_F(SaveStore, TakesWhatIsNoSaveAtARecordsNameForDamage) {
     const fs::path outside = app.DataFolder() / "Outside";
     WriteFile(outside, UniversalSaveManager::Encode(ToJson(Chronicle{9})));

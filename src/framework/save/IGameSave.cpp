@@ -2,6 +2,8 @@
 
 #include "platform/core/Files.h"
 
+#include <fmt/format.h>
+
 #include <stdexcept>
 
 namespace Qingya::Velk {
@@ -11,6 +13,12 @@ const std::string& CheckedSaveName(const std::string& name) {
         throw std::invalid_argument("A save name must stay inside the save folder: " + name);
     }
     return name;
+}
+
+void ExpectOwnKeys(std::size_t ownKeys, std::size_t keys) {
+    if (ownKeys <= keys - ownKeys) {
+        throw JsonError(fmt::format("only {} of its {} keys name this record's fields", ownKeys, keys));
+    }
 }
 
 } // namespace Qingya::Velk

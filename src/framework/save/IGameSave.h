@@ -10,6 +10,23 @@
 
 namespace Qingya::Velk {
 
+// Throws JsonError unless most of an object's keys name fields of the record. An older version of it
+// lacks a few fields and holds little else; another record may share a "uid" and a few more keys with
+// it, but holds at least as many that are its own. An empty object is this record with its defaults.
+void ExpectOwnKeys(std::size_t ownKeys, std::size_t keys);
+
+template <class T>
+void ExpectOwnFields(const Json& json) {
+    if constexpr (Record<T>) {
+        if (json.is_object() && !json.empty()) {
+            std::size_t own = 0;
+            ForEachField(T{},
+                         [&](std::string_view name, const auto&) { own += json.contains(name) ? 1 : 0; });
+            ExpectOwnKeys(own, json.size());
+        }
+    }
+}
+
 // A store of named records. A record or folder name that is absolute or holds ".." is refused.
 class IGameSave : public IUtility {
 public:
@@ -19,11 +36,15 @@ public:
         return Write(filename, ToJson(data));
     }
 
-    // Nothing when no readable version is left; each store says what a missing record gives.
+    // Nothing when no readable version is left; each store says what a missing record gives. Another
+    // record's version is not this one's, though every field it lacks would take its default.
     template <class T>
     std::optional<T> Deserialize(const std::string& filename) {
         std::optional<T> record;
-        Read(filename, [&](const Json& json) { record = FromJson<T>(json); });
+        Read(filename, [&](const Json& json) {
+            ExpectOwnFields<T>(json);
+            record = FromJson<T>(json);
+        });
         return record;
     }
 

@@ -92,6 +92,7 @@ Json UniversalSaveManager::Decode(std::string_view bytes) {
 void UniversalSaveManager::Delete(const std::string& filename) {
     // A deleted record must not come back with the next write.
     _unsaved.erase(filename);
+    _givenFromBackup.erase(filename);
     Log::Guarded([&] { std::filesystem::remove(GetFullPath(filename)); });
 }
 
@@ -144,7 +145,8 @@ SaveResult UniversalSaveManager::WriteOnce(const std::string& filename, const Js
         // that the new one does, whatever became of the companions.
         ReplaceSaveFile(GetFullPath(GetNewFilename(filename)), bytes, Flush::No);
         const std::filesystem::path backup = GetFullPath(GetBackupFilename(filename));
-        if (IsSaveFile(main)) {
+        // When the game went on from the backup, that stays the version before this one.
+        if (IsSaveFile(main) && !_givenFromBackup.contains(filename)) {
             ReplaceSaveFile(backup, ReadFile(main, MaxFileBytes), Flush::No);
         } else if (!std::filesystem::exists(StandingAt(main)) &&
                    std::filesystem::exists(StandingAt(backup))) {
@@ -162,6 +164,7 @@ SaveResult UniversalSaveManager::WriteOnce(const std::string& filename, const Js
     }
     if (result == SaveResult::Saved) {
         _unsaved.erase(filename);
+        _givenFromBackup.erase(filename);
     } else {
         _unsaved.insert_or_assign(filename, data);
     }
@@ -172,6 +175,7 @@ SaveResult UniversalSaveManager::WriteOnce(const std::string& filename, const Js
 void UniversalSaveManager::Read(const std::string& filename, const RecordReader& take) {
     Log::Guarded([&] {
         const std::filesystem::path main = GetFullPath(filename);
+        _givenFromBackup.erase(filename);
         const Outcome fromMain = LoadData(main, take);
         if (fromMain == Outcome::Taken) {
             return;
@@ -181,11 +185,15 @@ void UniversalSaveManager::Read(const std::string& filename, const RecordReader&
         if (fromBackup == Outcome::Damaged) {
             Discard(backup);
         }
+        if (fromMain == Outcome::OtherShape && fromBackup == Outcome::Taken) {
+            _givenFromBackup.insert(filename);
+        }
         // Callers ask FileExists first, so a damaged main file keeps its place until the backup can
         // take it. An absent one stays absent: that record was deleted on purpose.
         if (fromMain == Outcome::Damaged && fromBackup == Outcome::Taken) {
             ReplaceSaveFile(main, ReadFile(backup, MaxFileBytes), Flush::ToDisk);
-        } else if (fromMain == Outcome::Damaged && fromBackup != Outcome::Unreadable) {
+        } else if (fromMain == Outcome::Damaged && fromBackup != Outcome::Unreadable &&
+                   fromBackup != Outcome::OtherShape) {
             Discard(main);
         }
     });
@@ -228,7 +236,7 @@ UniversalSaveManager::Outcome UniversalSaveManager::LoadData(const std::filesyst
         // Whole, but not of the shape asked for, as when a field changed its type: another build may
         // still read it, so it stays.
         Log::Error("{} holds a record of another shape: {}", file.filename().string(), failure.what());
-        return Outcome::Unreadable;
+        return Outcome::OtherShape;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 
 namespace Qingya::Velk {
@@ -16,7 +17,8 @@ namespace Qingya::Velk {
 // logged and answered, and its record is kept here: after the next write that succeeds, of any record,
 // it is tried again. A read falls back to the backup, and deletes only a file that it could read and
 // found damaged, or what is no file at all: a link (never what it names), a pipe, a device. A folder
-// at a file's name is set aside. A record that reads but is not of the type asked for is left alone.
+// at a file's name is set aside. A record that reads but is not of the type asked for is left alone,
+// and when the backup was given in its place, the next write leaves that backup as it is.
 class UniversalSaveManager final : public IGameSave, public Tracked {
 public:
     UniversalSaveManager();
@@ -43,7 +45,8 @@ public:
     void Enqueue(GameSaveInfo request) { _serializeQueue.push_back(std::move(request)); }
 
 private:
-    enum class Outcome { Taken, Absent, Unreadable, Damaged };
+    // OtherShape is unreadable too: whole, but not the record asked for.
+    enum class Outcome { Taken, Absent, Unreadable, OtherShape, Damaged };
 
     SaveResult Write(const std::string& filename, const Json& data) override;
     SaveResult WriteOnce(const std::string& filename, const Json& data);
@@ -53,7 +56,8 @@ private:
 
     std::deque<GameSaveInfo> _serializeQueue;
     std::string _userFolderName;
-    std::map<std::string, Json> _unsaved; // the records whose latest write failed
+    std::map<std::string, Json> _unsaved;   // the records whose latest write failed
+    std::set<std::string> _givenFromBackup; // records read from the backup, their main of another shape
 };
 
 } // namespace Qingya::Velk

@@ -22,6 +22,10 @@
 #include "platform/core/Json.h"
 #include "support/game/GameTest.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 namespace Qingya::Testing {
 namespace {
 
@@ -35,6 +39,13 @@ constexpr const char* UsersFiles[] = {"StartData",           "StartPlotModelData
                                       "HeavenMainModelData", "DifficultData",      "CreateRoleViewModelData"};
 
 using Saves = GameTest;
+
+// Every record that the game keeps, the run's first.
+std::vector<std::string> EveryRecord() {
+    std::vector<std::string> names{RunFile, "ItemSaveData", "AchieveSaveData"};
+    names.insert(names.end(), std::begin(UsersFiles), std::end(UsersFiles));
+    return names;
+}
 
 TEST_F(Saves, TheFirstStartWritesEveryLastingRecord) {
     Start();
@@ -179,6 +190,101 @@ TEST_F(Saves, AnEndedOrUnreadableLifeIsNotOffered) {
     EXPECT_EQ(app.TakeErrors().size(), 2U);
     StartLife();
     EXPECT_TRUE(storage.CheckHasEffectiveData());
+}
+
+TEST_F(Saves, ARecordInAnothersFileIsRefusedAndItsBackupTaken) {
+    Start();
+    StartLife();
+    HearYearsPlots();
+    NextYear();
+    const std::vector<std::string> names = EveryRecord();
+    std::vector<std::string> own;
+    for (const std::string& name : names) {
+        own.push_back(ReadSave(name));
+    }
+    // Each read as the start reads it, the run's record as the start screen does.
+    const auto restart = [&](const std::function<std::string(std::size_t)>& version) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            WriteSave(names[i], version(i));
+            WriteSave("_Backup_" + names[i], own[i]);
+        }
+        Restart();
+        EXPECT_TRUE(System<GameStorageSystem>().CheckHasEffectiveData()) << "the life is offered";
+    };
+
+    // As the game wrote them, and as an older game did, before their last few fields: those that it
+    // wrote again at the start keep what they held.
+    restart([&](std::size_t i) { return own[i]; });
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+    std::vector<Json> older;
+    for (const std::string& version : own) {
+        Json record = ParseJson(version);
+        for (std::size_t newer = std::clamp<std::size_t>(record.size() - 1, 1, 3); newer > 0; --newer) {
+            record.erase(std::prev(record.end()).key());
+        }
+        older.push_back(std::move(record));
+    }
+    restart([&](std::size_t i) { return JsonText(older[i]); });
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const Json main = ParseJson(ReadSave(names[i]));
+        for (const auto& [key, value] : older[i].items()) {
+            EXPECT_EQ(main.at(key), value) << names[i] << " " << key;
+        }
+    }
+
+    // Every record in the file of every other, each turn all at once.
+    std::vector<testing::Matcher<std::string>> refusals;
+    for (const std::string& name : names) {
+        refusals.push_back(testing::StartsWith(name + " holds a record of another shape"));
+    }
+    for (std::size_t turn = 1; turn < names.size(); ++turn) {
+        const auto other = [&](std::size_t i) { return (i + turn) % names.size(); };
+        restart([&](std::size_t i) { return own[other(i)]; });
+        EXPECT_THAT(app.TakeErrors(), testing::UnorderedElementsAreArray(refusals)) << turn;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            // Left as it was, or written over with what the backup gave; the backup stays.
+            const std::string main = ReadSave(names[i]);
+            EXPECT_THAT(main, testing::AnyOf(own[other(i)], own[i]))
+                << names[i] << " in the file of " << names[other(i)];
+            EXPECT_EQ(ReadSave("_Backup_" + names[i]), own[i])
+                << names[i] << " in the file of " << names[other(i)];
+        }
+    }
+}
+
+TEST_F(Saves, ALifeUnderAnotherRecordsFileGoesOnFromItsBackup) {
+    namespace fs = std::filesystem;
+    const fs::path folder = app.DataFolder() / "UserData";
+    Start();
+    StartLife();
+    for (int year = 1; year < 10; ++year) {
+        HearYearsPlots();
+        NextYear();
+    }
+    const int stones = BloodStones();
+    ItemHelper::AddItemByFlag(ItemFlag::BloodStone, 5);
+    // Read as empty, these once gave a life of year 0 to continue, and every item 0 at the start.
+    fs::copy_file(folder / "AchieveSaveData", folder / RunFile, fs::copy_options::overwrite_existing);
+    fs::copy_file(folder / "StartData", folder / "ItemSaveData", fs::copy_options::overwrite_existing);
+
+    // The backups that the game went on from stay beside what it writes next.
+    const auto runBackupYear = [&] {
+        return ParseJson(ReadSave("_Backup_" + std::string(RunFile))).at("Year");
+    };
+    Continue();
+    EXPECT_EQ(app.TakeErrors().size(), 2U);
+    EXPECT_EQ(Model<WorldModel>().Year(), 9);
+    EXPECT_EQ(BloodStones(), stones);
+    EXPECT_EQ(ReadSave("_Backup_ItemSaveData"), ReadSave("ItemSaveData"));
+    EXPECT_EQ(runBackupYear(), 9);
+    HearYearsPlots();
+    NextYear();
+    EXPECT_EQ(runBackupYear(), 9);
+    Continue();
+    EXPECT_EQ(Model<WorldModel>().Year(), 10);
+    EXPECT_EQ(BloodStones(), stones);
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Saves, AFailingSaveIsToldOnceWithTheYearKeptAndSoIsTheFirstToSucceedAgain) {
