@@ -11,8 +11,6 @@
 #include "services/crosspromo/IPushGame.h"
 #include "services/loader/Loader.h"
 
-#include <algorithm>
-
 namespace Qingya::GameLogic {
 namespace {
 
@@ -21,8 +19,8 @@ namespace {
 // and hashing them would cost every start some fifty megabytes; animations are read when they first play, and
 // a bad one is logged and skipped. The settings are left out because whoever installs the game may edit them.
 bool IsCheckedAtStart(const AssetLocation& location) {
-    const bool isSettings = std::ranges::find(location.Labels, "settings") != location.Labels.end();
-    return location.Type == AssetType::Template || (location.Type == AssetType::Text && !isSettings);
+    return location.Type == AssetType::Template ||
+           (location.Type == AssetType::Text && !location.HasLabel("settings"));
 }
 
 } // namespace

@@ -101,9 +101,8 @@ const AssetLocation* Catalog::Find(std::string_view key) const {
 
 std::vector<AssetLocation> Catalog::WithLabel(std::string_view label) const {
     std::vector<AssetLocation> labelled;
-    std::ranges::copy_if(_locations, std::back_inserter(labelled), [label](const AssetLocation& location) {
-        return std::ranges::find(location.Labels, label) != location.Labels.end();
-    });
+    std::ranges::copy_if(_locations, std::back_inserter(labelled),
+                         [label](const AssetLocation& location) { return location.HasLabel(label); });
     return labelled;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,7 @@ struct AssetLocation {
     std::array<float, 2> Extent{};
     std::array<float, 4> Border{};
 
+    bool HasLabel(std::string_view label) const { return std::ranges::find(Labels, label) != Labels.end(); }
     bool operator==(const AssetLocation&) const = default;
 };
 

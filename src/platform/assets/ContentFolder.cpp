@@ -25,10 +25,8 @@ ContentFolder::ContentFolder(std::filesystem::path root) : _root(std::move(root)
 }
 
 void ContentFolder::Verify() const {
-    for (const auto& location : _catalog.Locations()) {
-        if (!location.File.empty() && ContentHash(ReadContent(PathOf(location))) != location.Hash) {
-            throw std::runtime_error("The file of '" + location.Key + "' does not have its hash.");
-        }
+    if (const AssetLocation* damaged = FindDamaged([](const AssetLocation&) { return true; })) {
+        throw std::runtime_error("The file of '" + damaged->Key + "' is missing or does not have its hash.");
     }
 }
 
