@@ -35,10 +35,11 @@ constexpr AnchorLine FrontFeet{.FirstSlot = 0, .Edge = -1, .Inset = -RowGap - 2,
 // How far from its fighter's slot the near edge of a number may go to find room.
 constexpr float Beside = 100;
 
-// A slot of the line that somebody stands by, and which way that is from its edge.
+// A slot of the line that somebody stands by, which way that is from its edge, and the slot they stand in.
 struct Column {
     int Slot;
     float Towards;
+    int Fighter;
 };
 
 // Across the top edge of a slot is the one in the row in front of it, across the bottom the one behind.
@@ -48,10 +49,11 @@ std::vector<Column> ColumnsWithFighters(const CombatTeamController& side, const 
     };
     std::vector<Column> columns;
     for (int slot = line.FirstSlot; slot < line.FirstSlot + Columns; ++slot) {
+        const int across = slot - static_cast<int>(line.Edge) * Columns;
         if (stands(slot)) {
-            columns.push_back({slot, -line.Edge});
-        } else if (stands(slot - static_cast<int>(line.Edge) * Columns)) {
-            columns.push_back({slot, line.Edge});
+            columns.push_back({slot, -line.Edge, slot});
+        } else if (stands(across)) {
+            columns.push_back({slot, line.Edge, across});
         }
     }
     return columns;
@@ -119,7 +121,7 @@ CombatEffectController::MakeAnchors(const CombatTeamController& side, const std:
     if (columns.empty()) {
         // Nobody by the line: its anchors stand over the slots, as they would over a full row.
         for (int slot = line.FirstSlot; slot < line.FirstSlot + Columns; ++slot) {
-            columns.push_back({slot, 0});
+            columns.push_back({slot, 0, slot});
         }
     }
     std::array<Spot, Columns> spots{};
@@ -144,13 +146,10 @@ CombatEffectController::MakeAnchors(const CombatTeamController& side, const std:
         anchor = SceneObject::Create(prefix + std::to_string(line.FirstSlot + entry), ShootTextRoot);
         anchor->SetWorldPosition(slot.ToWorld({spot.Side * slot.Width() * 0.5F, edge + towards}));
 
-        // The fighter stands in this slot, or across the edge from it.
-        const int fighter = spot.At.Towards == line.Edge
-                                ? spot.At.Slot - static_cast<int>(line.Edge) * Columns
-                                : spot.At.Slot;
-        const SceneObject& its = side.GetFighter(fighter).Object();
-        const Vec2 low = its.ToWorld(-its.Pivot() * its.Size()) - Vec2{Beside, Beside};
-        const Vec2 high = its.ToWorld((Vec2{1, 1} - its.Pivot()) * its.Size()) + Vec2{Beside, Beside};
+        const SceneObject& fighter = side.GetFighter(spot.At.Fighter).Object();
+        const Rect own = fighter.LocalRect();
+        const Vec2 low = fighter.ToWorld(own.Min()) - Vec2{Beside, Beside};
+        const Vec2 high = fighter.ToWorld(own.Max()) + Vec2{Beside, Beside};
         rooms[static_cast<std::size_t>(entry)] = {low.x, low.y, high.x - low.x, high.y - low.y};
     }
     return {anchors, rooms};
