@@ -6,6 +6,8 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/LogFile.h"
 #include "platform/web/WebTransport.h"
+#include "services/loader/DamagedInstall.h"
+#include "services/loader/Loader.h"
 
 #include <cstdlib>
 
@@ -16,6 +18,8 @@ int main() try {
     const WindowSystem windowSystem;
     Application application({.DataFolder = dataFolder.Path(), .Web = MakeNetworkTransport()});
     LogFile::Attach();
+    // Before the window, which would stay dark for good over a loader that cannot be built.
+    Services::Loader::CheckOwnFiles();
     // After the log, so that it holds what the speakers had to say.
     application.SetSoundDevice(OpenSpeakers());
 
@@ -26,6 +30,9 @@ int main() try {
     return EXIT_SUCCESS;
 } catch (const Qingya::DataFolderError& refusal) {
     // Started from the desktop, the player would otherwise see nothing happen.
+    Qingya::RefusalWindow::Show(refusal.what());
+    return EXIT_FAILURE;
+} catch (const Qingya::Services::DamagedInstallError& refusal) {
     Qingya::RefusalWindow::Show(refusal.what());
     return EXIT_FAILURE;
 } catch (const std::exception& failure) {

@@ -7,8 +7,11 @@
 #include "platform/core/Files.h"
 #include "platform/core/Strings.h"
 #include "platform/scene/Scenes.h"
+#include "services/loader/DamagedInstall.h"
+#include "services/loader/Loader.h"
 #include "services/local/LocalBackend.h"
 #include "support/config/TestTables.h"
+#include "support/platform/TestAssets.h"
 #include "support/platform/TestWindow.h"
 #include "support/services/ScriptedCloud.h"
 
@@ -118,11 +121,6 @@ TEST_F(StartUp, DamagedTablesStopAtADialogThatNamesThemAndQuits) {
     }
 }
 
-// The content that the game was built with.
-fs::path ShippedContent() {
-    return fs::read_symlink("/proc/self/exe").parent_path() / "content";
-}
-
 // A copy of the shipped content in the folder, linked file by file, but for the files given: each has bytes
 // of its own, or is missing when it has none.
 fs::path InstallWith(const fs::path& folder, const std::map<std::string, std::optional<std::string>>& files) {
@@ -179,7 +177,7 @@ TEST_F(StartUp, ShippedFilesUnlikeTheirCatalogStopAtADialogThatNamesThemButEdite
 
     // Whoever installs the game may edit any of its settings.
     std::map<std::string, std::optional<std::string>> edited;
-    for (const auto& location : Catalog::Parse(ReadFile(shipped / Catalog::FileName)).WithLabel("settings")) {
+    for (const auto& location : ShippedCatalog().WithLabel("settings")) {
         edited[location.File] = ReadFile(shipped / location.File) + "\n";
     }
     ASSERT_EQ(edited.size(), 11U);
@@ -189,11 +187,10 @@ TEST_F(StartUp, ShippedFilesUnlikeTheirCatalogStopAtADialogThatNamesThemButEdite
     EXPECT_TRUE(ComesToShow("开始游戏"));
 }
 
-TEST_F(StartUp, AnInstalledUpdateStartsWithDesignDataOfItsOwn) {
-    // The update's tables differ from the shipped ones only after their last entry, which nobody reads.
-    const std::string tables = ReadFile(ShippedContent() / "data/AllConfigData.bytes") + "update";
-    const Catalog shipped = Catalog::Parse(ReadFile(ShippedContent() / Catalog::FileName));
+// The shipped catalog, as an update that brings these tables.
+Catalog WithTables(const std::string& tables) {
     Catalog update;
+    const Catalog shipped = ShippedCatalog();
     for (AssetLocation location : shipped.Locations()) {
         if (location.Key == "AllConfigData") {
             location.Hash = ContentHash(tables);
@@ -201,6 +198,13 @@ TEST_F(StartUp, AnInstalledUpdateStartsWithDesignDataOfItsOwn) {
         }
         update.Add(std::move(location));
     }
+    return update;
+}
+
+TEST_F(StartUp, AnInstalledUpdateStartsWithDesignDataOfItsOwn) {
+    // The update's tables differ from the shipped ones only after their last entry, which nobody reads.
+    const std::string tables = ReadFile(ShippedContent() / "data/AllConfigData.bytes") + "update";
+    const Catalog update = WithTables(tables);
     const auto cloud = ScriptedCloud::Install();
     cloud->Respond(std::string(Catalog::FileName), WebResponse::Reply(200, update.ToJson()));
     cloud->Respond("AllConfigData.bytes", WebResponse::Reply(200, tables));
@@ -218,6 +222,51 @@ TEST_F(StartUp, AnInstalledUpdateStartsWithDesignDataOfItsOwn) {
     window.Open();
     StartGame();
     startsOnTheUpdate();
+}
+
+TEST_F(StartUp, WhatTheLoaderIsMadeOfIsHeldToTheCatalogBeforeItIsRead) {
+    const fs::path shipped = ShippedContent();
+    const std::string catalog = ReadFile(shipped / Catalog::FileName);
+    const std::string loaderLine = catalog.substr(catalog.find(R"({"key":"Loader",)"));
+    const struct {
+        const char* file;
+        std::optional<std::string> bytes;
+        const char* logged;
+    } damages[] = {
+        {"screens/kit/View.qml", "", "The file screens/kit/View.qml of"},
+        {"screens/loader/Loader.qml", "", "The file screens/loader/Loader.qml of"},
+        {"screens/kit/IconButton.qml", ReadFile(shipped / "screens/kit/IconButton.qml").substr(0, 99),
+         "The file screens/kit/IconButton.qml of"},
+        {"screens/kit/qmldir", ReadFile(shipped / "screens/kit/qmldir") + "Extra 1.0 Extra.qml\n",
+         "The file screens/kit/qmldir of"},
+        {"text/Proto/Privacy.txt", ReadFile(shipped / "text/Proto/Privacy.txt") + "!",
+         "The file text/Proto/Privacy.txt of"},
+        {"catalog.json", std::nullopt, "its catalog.json is missing or malformed"},
+        {"catalog.json", "[" + catalog.substr(1), "its catalog.json is missing or malformed"},
+        {"catalog.json", ReplaceAll(catalog, loaderLine.substr(0, loaderLine.find('\n') + 1), ""),
+         "catalog.json names no template 'Loader'"},
+    };
+    const TemporaryFolder folder;
+    int installs = 0;
+    for (const auto& [file, bytes, logged] : damages) {
+        app.Settings.ContentFolder = InstallWith(folder.Path() / std::to_string(++installs), {{file, bytes}});
+        app.Restart();
+        EXPECT_THAT([] { Services::Loader::CheckOwnFiles(); },
+                    testing::ThrowsMessage<Services::DamagedInstallError>(
+                        HasSubstr(fmt::format("损坏的是 {}。", file))))
+            << logged;
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr(logged)));
+    }
+
+    // Neither the game's other files nor its settings are the loader's: the start holds the one kind to the
+    // catalog and lets the other be edited.
+    app.Settings.ContentFolder = InstallWith(
+        folder.Path() / "other",
+        {{"screens/home/StartView.qml", ""},
+         {"settings/LoaderSetting.json", ReadFile(shipped / "settings/LoaderSetting.json") + "\n"}});
+    app.Restart();
+    EXPECT_NO_THROW(Services::Loader::CheckOwnFiles());
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
 
 } // namespace

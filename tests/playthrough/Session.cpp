@@ -4,6 +4,7 @@
 #include "framework/ui/UIManager.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/canvas/Pointer.h"
+#include "services/loader/Loader.h"
 #include "services/local/LocalBackend.h"
 #include "simulate/Game.h"
 #include "views/home/main/MainView.h"
@@ -65,6 +66,8 @@ void Session::Launch() {
     }
     // The window steps frames of its own for a drag or a key.
     App().OnFrame(FramePhase::Draw).Add({this, &Session::Observe});
+    // As the game does before it opens its window.
+    Services::Loader::CheckOwnFiles();
     StartGame();
     _report.Screens.insert("Loader");
 }

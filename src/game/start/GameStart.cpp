@@ -9,6 +9,7 @@
 #include "platform/assets/ContentFolder.h"
 #include "services/cloud/CloudService.h"
 #include "services/crosspromo/IPushGame.h"
+#include "services/loader/DamagedInstall.h"
 #include "services/loader/Loader.h"
 
 namespace Qingya::GameLogic {
@@ -32,7 +33,7 @@ void GameStart::BuildScene() {
 
 void GameStart::RefuseDamagedInstall(const std::string& damaged) {
     if (const auto loader = Global<Scenes>().FindFirst<Services::Loader>()) {
-        loader->Halt("游戏数据已损坏，青崖岁时记无法启动。\n损坏的是 " + damaged + "。\n请重新安装游戏。");
+        loader->Halt(Services::DamagedInstallMessage(damaged));
     }
 }
 
@@ -60,10 +61,8 @@ Task<> GameStart::Run() {
     // A few changed bytes mostly still read as tables, and the game would play on with numbers that nobody
     // wrote. So what the start reads is first held to the hashes of the catalog. Downloaded content was held
     // to all of its hashes when it was installed or opened, and is not read twice.
-    if (ContentFolder& content = Assets().Current(); &content == &Assets().BuiltIn()) {
-        if (const AssetLocation* damaged = content.FindDamaged(IsCheckedAtStart)) {
-            Log::Error("The file {} of '{}' is not the one that the catalog names: it is missing or altered.",
-                       damaged->File, damaged->Key);
+    if (&Assets().Current() == &Assets().BuiltIn()) {
+        if (const AssetLocation* damaged = Services::FindDamagedBuiltInFile(IsCheckedAtStart)) {
             RefuseDamagedInstall(damaged->File);
             co_return;
         }

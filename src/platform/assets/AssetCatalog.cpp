@@ -83,7 +83,8 @@ ContentFolder& AssetCatalog::BuiltIn() {
         try {
             _builtIn = std::make_shared<ContentFolder>(BuiltInContentPath());
         } catch (const std::exception& failure) {
-            Log::Error("The game's content cannot be read: {}", failure.what());
+            Log::Error("The game's content cannot be read: its {} is missing or malformed: {}",
+                       Catalog::FileName, failure.what());
             _builtIn = std::make_shared<ContentFolder>();
         }
     }

@@ -75,7 +75,7 @@ bool HasDisplay() {
 
 class RefusalWindow::Surface final : public QRasterWindow {
 public:
-    explicit Surface(std::string_view message) : _message(ToQString(message), GameFont(22)) {
+    explicit Surface(std::string_view message) : _message(Lines(message), GameFont(22)) {
         _title.setFont(GameFont(30));
         _title.setText("青崖岁时记");
         QTextOption option(Qt::AlignHCenter);
@@ -145,6 +145,11 @@ protected:
     }
 
 private:
+    // A layout breaks a line only where it is told to, and takes a line feed for a space.
+    static QString Lines(std::string_view message) {
+        return ToQString(message).replace(QChar::LineFeed, QChar::LineSeparator);
+    }
+
     // Lines the text up across the panel from a height, and gives the height below it.
     static double Lay(QTextLayout& layout, double width, double top) {
         layout.beginLayout();

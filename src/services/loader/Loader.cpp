@@ -1,6 +1,8 @@
 #include "services/loader/Loader.h"
 
 #include "framework/utils/TimeUtil.h"
+#include "platform/assets/AssetCatalog.h"
+#include "platform/assets/ContentFolder.h"
 #include "platform/canvas/Screen.h"
 #include "platform/canvas/Template.h"
 #include "platform/storage/Preferences.h"
@@ -8,10 +10,14 @@
 #include "services/analytics/AnalyticsService.h"
 #include "services/cloud/CloudService.h"
 #include "services/cloud/TapTapService.h"
+#include "services/loader/DamagedInstall.h"
 #include "services/loader/LoaderDebug.h"
 #include "services/loader/LoaderSetting.h"
 #include "services/platform/AntiAddictionService.h"
 #include "services/platform/PluginBridgeService.h"
+
+#include <filesystem>
+#include <set>
 
 namespace Qingya::Services {
 namespace {
@@ -49,6 +55,33 @@ void ShowFromTop(const Handle<Text>& label, std::string content) {
 }
 
 } // namespace
+
+void Loader::CheckOwnFiles() {
+    ContentFolder& shipped = Assets().BuiltIn();
+    const AssetLocation* screen = shipped.Index().Find(SceneName);
+    // The content has logged why its catalog cannot be read.
+    if (!screen) {
+        if (!shipped.Version().empty()) {
+            Log::Error("The game's {} names no template '{}'.", Catalog::FileName, SceneName);
+        }
+        throw DamagedInstallError(Catalog::FileName);
+    }
+    if (&Assets().Current() != &shipped) {
+        return;
+    }
+    // A template is made of the kit and of the templates beside it, which the window reads for itself.
+    const auto folder = std::filesystem::path(screen->File).parent_path();
+    const LoaderSetting& setting = LoaderSetting::Instance();
+    const std::set<std::string, std::less<>> pages{setting.ageTipsPath, setting.userAgreementPath,
+                                                   setting.privacyAgreementPath};
+    const AssetLocation* damaged = FindDamagedBuiltInFile([&](const AssetLocation& location) {
+        return location.HasLabel("kit") || std::filesystem::path(location.File).parent_path() == folder ||
+               pages.contains(location.Key);
+    });
+    if (damaged) {
+        throw DamagedInstallError(damaged->File);
+    }
+}
 
 void Loader::BuildScene() {
     const auto screen = Assets().LoadNow<Template>(SceneName);

@@ -17,6 +17,12 @@ class Loader final : public Component {
 public:
     static constexpr const char* SceneName = "Loader";
 
+    // Holds what the scene is built of to the catalog before any of it is read: the catalog itself, the
+    // templates that are read before the game's start holds the rest to it, and the pages that the scene
+    // shows. Content that an update brought was held to its catalog whole when it was opened. Throws
+    // DamagedInstallError, with the name of the first file that is missing or altered.
+    static void CheckOwnFiles();
+
     // Creates the scene's objects.
     static void BuildScene();
 

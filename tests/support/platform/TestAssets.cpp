@@ -55,6 +55,14 @@ void WriteTextContent(const std::filesystem::path& folder, const std::map<std::s
     WriteFile(folder / Catalog::FileName, catalog.ToJson());
 }
 
+std::filesystem::path ShippedContent() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content";
+}
+
+Catalog ShippedCatalog() {
+    return Catalog::Parse(ReadFile(ShippedContent() / Catalog::FileName));
+}
+
 std::string ToneFile(float hertz, float seconds) {
     std::string samples;
     for (std::size_t index = 0; index < static_cast<std::size_t>(seconds * ToneRate); ++index) {

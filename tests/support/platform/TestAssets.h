@@ -20,6 +20,10 @@ void AddObjectAsset(const std::string& key, Action<SceneObject&> build = {});
 // A content folder of text assets by key, with its catalog. The file of "Key" is "text/Key.txt".
 void WriteTextContent(const std::filesystem::path& folder, const std::map<std::string, std::string>& texts);
 
+// The content that the game was built with, and its catalog.
+std::filesystem::path ShippedContent();
+Catalog ShippedCatalog();
+
 // A sine wave at half the full level, as a WAV file and as a clip.
 std::string ToneFile(float hertz, float seconds);
 std::shared_ptr<AudioClip> Tone(std::string name, float hertz, float seconds);
