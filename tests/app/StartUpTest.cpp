@@ -269,5 +269,52 @@ TEST_F(StartUp, WhatTheLoaderIsMadeOfIsHeldToTheCatalogBeforeItIsRead) {
     EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(StartUp, AnUpdateThatCouldNotStartTheGameIsRefusedOrDroppedAndTheGamesOwnContentStartsIt) {
+    LaunchForTheFirstTime();
+    ASSERT_TRUE(ComesToShow("开始游戏"));
+    const auto launch = [&](const Catalog& update, const std::string& tables = {}) {
+        app.Restart();
+        window.Open();
+        const auto cloud = ScriptedCloud::Install();
+        cloud->Respond(std::string(Catalog::FileName), WebResponse::Reply(200, update.ToJson()));
+        cloud->Respond("AllConfigData.bytes", WebResponse::Reply(200, tables));
+        Assets().AddText("ContentSetting", R"({"address": "https://content.test"})");
+        StartGame();
+    };
+    const fs::path installed = app.DataFolder() / "content";
+
+    Catalog withoutTables;
+    const Catalog shipped = ShippedCatalog();
+    for (const AssetLocation& location : shipped.Locations()) {
+        if (location.Key != "AllConfigData") {
+            withoutTables.Add(location);
+        }
+    }
+    for (const Catalog& update : {withoutTables, Catalog()}) {
+        launch(update);
+        ASSERT_TRUE(ComesToShow("开始游戏"));
+        EXPECT_EQ(&Assets().Current(), &Assets().BuiltIn());
+        EXPECT_THAT(app.TakeWarnings(), ElementsAre(HasSubstr("lacks '")));
+        EXPECT_FALSE(fs::exists(installed));
+    }
+
+    // Tables of its own that read but cannot set the game up.
+    const std::string tables =
+        ConfigHelper::Pack(ShippedFiles({{"HeavenElevate", R"([{"Type": "LD", "Grage": 2}])"}}));
+    const Catalog update = WithTables(tables);
+    launch(update, tables);
+    ASSERT_TRUE(ComesToShow("损坏的是 AllConfigData。"));
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("cannot set the game up")));
+    EXPECT_THAT(app.TakeWarnings(), ElementsAre(HasSubstr("is dropped")));
+    EXPECT_FALSE(fs::exists(installed));
+
+    // With no content server at all.
+    app.Restart();
+    window.Open();
+    StartGame();
+    ASSERT_TRUE(ComesToShow("开始游戏"));
+    EXPECT_EQ(&Assets().Current(), &Assets().BuiltIn());
+}
+
 } // namespace
 } // namespace Qingya::Testing

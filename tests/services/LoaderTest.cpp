@@ -319,8 +319,10 @@ class LoaderUpdateTest : public LoaderTest {
 protected:
     LoaderUpdateTest() {
         WriteTextContent(remote.Path(), {{"News", news}});
+        Catalog update = ShippedCatalog();
+        update.Add(*Catalog::Parse(ReadFile(remote.Path() / "catalog.json")).Find("News"));
         Assets().AddText("ContentSetting", R"({"address": "https://content.test"})");
-        cloud->Respond("catalog.json", WebResponse::Reply(200, ReadFile(remote.Path() / "catalog.json")));
+        cloud->Respond("catalog.json", WebResponse::Reply(200, update.ToJson()));
         cloud->Hold("News.txt");
     }
 

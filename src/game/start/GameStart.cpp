@@ -6,7 +6,7 @@
 #include "game/helpers/ProfanityFilter.h"
 #include "game/helpers/StaticHelper.h"
 #include "platform/assets/AssetCatalog.h"
-#include "platform/assets/ContentFolder.h"
+#include "platform/assets/ContentUpdate.h"
 #include "services/cloud/CloudService.h"
 #include "services/crosspromo/IPushGame.h"
 #include "services/loader/DamagedInstall.h"
@@ -39,6 +39,13 @@ void GameStart::RefuseDamagedInstall(const std::string& damaged) {
 
 void GameStart::RefuseDamagedTables(std::string_view failed, const std::exception& failure) {
     Log::Error("The tables in AllConfigData {}: {}", failed, failure.what());
+    // Read from an update, they would fail every later start too, and installing the game again would not
+    // help, as the player is told it would: the update lives in the data folder.
+    if (&Assets().Current() != &Assets().BuiltIn()) {
+        Log::Warning(
+            "The content update in force is dropped, so that the next start runs on the game's own.");
+        ContentUpdate::DropInstalled();
+    }
     const auto* damage = dynamic_cast<const cfg::TableDataError*>(&failure);
     RefuseDamagedInstall(damage && !damage->Table().empty() ? "AllConfigData 中的表 " + damage->Table()
                                                             : "AllConfigData");

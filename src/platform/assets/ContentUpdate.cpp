@@ -56,6 +56,23 @@ std::map<std::string, fs::path> FilesOnDevice() {
     return files;
 }
 
+// An update may change the game's files and add to them, but the game looks for each of its own keys, as what
+// it was built as: an update that leaves one out, or makes it something else, could never start the game.
+void ExpectEveryKeyOf(const Catalog& builtIn, const Catalog& update) {
+    for (const auto& own : builtIn.Locations()) {
+        const AssetLocation* found = update.Find(own.Key);
+        if (!found || found->Type != own.Type) {
+            throw std::runtime_error(fmt::format("It {} '{}', which the game's own content has.",
+                                                 found ? "changes the type of" : "lacks", own.Key));
+        }
+    }
+}
+
+// A file of no bytes needs no download: it is what its size says.
+bool NeedsDownload(const AssetLocation& location) {
+    return !location.File.empty() && location.Size > 0;
+}
+
 std::string FileAddress(const std::string& address, std::string_view file) {
     return address + (address.ends_with('/') ? "" : "/") + ReplaceAll(Web::Escape(file), "%2F", "/");
 }
@@ -108,6 +125,7 @@ std::shared_ptr<ContentFolder> ContentUpdate::OpenInstalled(const ContentFolder&
             if (content->Version() != installed.version) {
                 throw std::runtime_error("Its catalog has changed.");
             }
+            ExpectEveryKeyOf(builtIn.Index(), content->Index());
             content->Verify();
             // Earlier updates could not go while the run that replaced them was still drawing from them.
             for (const auto& entry : fs::directory_iterator(InstalledContentFolder())) {
@@ -118,10 +136,16 @@ std::shared_ptr<ContentFolder> ContentUpdate::OpenInstalled(const ContentFolder&
             return content;
         }
     } catch (const std::exception& failure) {
-        Log::Warning("The downloaded content is damaged and is dropped: {}", failure.what());
+        Log::Warning("The downloaded content cannot be used and is dropped: {}", failure.what());
     }
     fs::remove_all(InstalledContentFolder(), ignored);
     return nullptr;
+}
+
+void ContentUpdate::DropInstalled() {
+    if (std::error_code ignored; !App().Settings().DataFolder.empty()) {
+        fs::remove_all(InstalledContentFolder(), ignored);
+    }
 }
 
 Task<bool> ContentUpdate::FetchCatalog() {
@@ -146,7 +170,9 @@ Task<bool> ContentUpdate::FetchCatalog() {
     }
     try {
         Abandon();
-        _pending = Pending{address, response.Body, Catalog::Parse(response.Body)};
+        Catalog index = Catalog::Parse(response.Body);
+        ExpectEveryKeyOf(Assets().BuiltIn().Index(), index);
+        _pending = Pending{address, response.Body, std::move(index)};
         InstallIfComplete();
         co_return true;
     } catch (const std::exception& failure) {
@@ -198,7 +224,7 @@ std::vector<AssetLocation> ContentUpdate::Missing(const std::vector<std::string>
     std::set<std::string> seen;
     for (const auto& key : keys) {
         const AssetLocation* location = _pending->Index.Find(key);
-        if (location && !location->File.empty() && !onDevice.contains(location->Hash) &&
+        if (location && NeedsDownload(*location) && !onDevice.contains(location->Hash) &&
             !fs::exists(DownloadedFile(*location)) && seen.insert(location->Hash).second) {
             missing.push_back(*location);
         }
@@ -258,8 +284,10 @@ void ContentUpdate::InstallIfComplete() {
             CreatePrivateFolder((draft / location.File).parent_path());
             // What is already on the device may be a file of the shipped content, and linked there.
             WriteFile(draft / location.File,
-                      ReadFile(known != onDevice.end() ? known->second : DownloadedFile(location),
-                               DefaultReadLimit, Links::Followed));
+                      !NeedsDownload(location)
+                          ? std::string()
+                          : ReadFile(known != onDevice.end() ? known->second : DownloadedFile(location),
+                                     DefaultReadLimit, Links::Followed));
         }
     }
     WriteFile(draft / Catalog::FileName, _pending->Json);

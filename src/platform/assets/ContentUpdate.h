@@ -33,6 +33,9 @@ class ContentUpdate final : public Tracked {
 public:
     // The update that an earlier run installed over this very built-in content, if it is still intact.
     static std::shared_ptr<ContentFolder> OpenInstalled(const ContentFolder& builtIn);
+    // Forgets the installed update, which the game cannot start from although it is intact, so that the next
+    // start runs on the built-in content. What is in force now stays so until then.
+    static void DropInstalled();
 
     // Fetches the remote catalog. True when it differs from the one in force; it is then pending, or in force
     // already if it needs no file that is not here.

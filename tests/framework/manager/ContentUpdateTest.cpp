@@ -119,11 +119,58 @@ TEST_F(ContentUpdates, ACutDownloadChangesNothingAndCanBeTakenUpAgain) {
 }
 
 TEST_F(ContentUpdates, ACatalogThatNeedsNoDownloadComesIntoForceAtOnce) {
-    WriteTextContent(_remote.Path(), {{"Story", "kept"}});
+    WriteTextContent(_remote.Path(), {{"Story", "kept"}, {"Kept", "kept"}});
     const auto check = Check();
     EXPECT_FALSE(check.Needed || check.Keys);
     EXPECT_EQ(check.Size, "");
     EXPECT_EQ(Story(), "kept");
+
+    // A file of no bytes is there as soon as its catalog is.
+    WriteTextContent(_remote.Path(), {{"Story", "old"}, {"Kept", "kept"}, {"Empty", ""}});
+    _requests = 0;
+    EXPECT_FALSE(Check().Needed);
+    EXPECT_EQ(_requests, 1);
+    ASSERT_TRUE(Assets().Contains("Empty"));
+    EXPECT_EQ(Assets().LoadNow<TextAsset>("Empty")->Text(), "");
+    Restart();
+    EXPECT_TRUE(Assets().Contains("Empty"));
+    EXPECT_THAT(_app.TakeWarnings(), testing::IsEmpty());
+}
+
+TEST_F(ContentUpdates, ACatalogWithoutAKeyOfTheGamesOwnIsRefusedAndSoIsOneInstalledSo) {
+    const fs::path catalog = _remote.Path() / Catalog::FileName;
+    const struct {
+        std::string json;
+        const char* logged;
+    } refusals[] = {
+        {R"({"version":1,"assets":[]})", "lacks 'Kept'"},
+        {ReplaceAll(ReadFile(catalog), R"({"key":"Kept",)", R"({"key":"Other",)"), "lacks 'Kept'"},
+        {ReplaceAll(ReadFile(catalog), R"("type":"text","labels":[],"file":"text/Kept.txt")",
+                    R"("type":"template","labels":[],"file":"text/Kept.txt")"),
+         "changes the type of 'Kept'"},
+    };
+    for (const auto& [json, logged] : refusals) {
+        WriteFile(catalog, json);
+        EXPECT_FALSE(Check().Needed) << logged;
+        EXPECT_THAT(_app.TakeWarnings(), ElementsAre(HasSubstr(logged)));
+        EXPECT_FALSE(fs::exists(_app.DataFolder() / "content")) << logged;
+        EXPECT_EQ(Story(), "old");
+    }
+
+    // As an earlier build, which took any catalog, would have installed it.
+    Publish("new");
+    Update();
+    const fs::path installed = Assets().Current().Root();
+    WriteTextContent(installed, {{"Story", "new"}});
+    const std::string version = ContentHash(ReadFile(installed / Catalog::FileName));
+    fs::rename(installed, installed.parent_path() / version);
+    const std::string record = ReadFile(installed.parent_path() / "installed.json");
+    WriteFile(installed.parent_path() / "installed.json",
+              ReplaceAll(record, installed.filename().string(), version));
+    Restart();
+    EXPECT_EQ(Story(), "old");
+    EXPECT_THAT(_app.TakeWarnings(), ElementsAre(HasSubstr("lacks 'Kept'")));
+    EXPECT_FALSE(fs::exists(_app.DataFolder() / "content"));
 }
 
 TEST_F(ContentUpdates, InstalledContentIsDroppedWhenItOrTheGameChanges) {
