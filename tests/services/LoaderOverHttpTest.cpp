@@ -1,5 +1,6 @@
 #include "LoaderFixture.h"
 #include "framework/security/Digests.h"
+#include "platform/assets/ContentFolder.h"
 #include "services/cloud/TapTapService.h"
 #include "services/local/LocalBackend.h"
 #include "support/platform/TestServer.h"
@@ -14,6 +15,7 @@ namespace {
 using namespace Services;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 
 // The real client, on a machine that counts as connected, with time-outs that a test can sit through.
@@ -51,12 +53,25 @@ protected:
         if (trouble) {
             return trouble();
         }
+        if (const auto page = pages.find(request.Url); page != pages.end()) {
+            return page->second;
+        }
         const std::string name = Split(request.Url, "/").back();
         if (name == "catalog.json") {
             return catalog;
         }
         return {200, name == "date" ? R"({"iso":"2030-01-02T03:04:05.000Z"})"
                                     : ScriptedCloud::Envelope(records[name]).Body};
+    }
+
+    static ServerReply Redirect(std::string to) {
+        return {.Status = 302, .Headers = {{"Location", std::move(to)}}};
+    }
+
+    int Asked(std::string_view path) {
+        const std::lock_guard lock(mutex);
+        return static_cast<int>(std::ranges::count_if(
+            received, [path](const WebRequest& request) { return request.Url == path; }));
     }
 
     void Await(std::string_view words) {
@@ -84,6 +99,8 @@ protected:
     std::vector<WebRequest> received;
     std::function<ServerReply()> trouble;
     ServerReply catalog{.Status = 404};
+    // By path, ahead of the catalog and the cloud's records.
+    std::map<std::string, ServerReply> pages;
     std::map<std::string, std::string> records = {
         {"GetVersion", "{}"}, {"CreateUser", R"({"userId":42})"}, {"QueryUser", R"({"channel":7})"}};
     std::shared_ptr<ImpatientClient> client = std::make_shared<ImpatientClient>();
@@ -166,6 +183,37 @@ TEST_F(LoaderOverHttp, GoesOnWithoutAnUpdateWhoseCatalogTricklesForEver) {
     LaunchLoggedIn();
     TestServer::StepUntil(app, &IsInGame);
     EXPECT_THAT(app.TakeWarnings(), ElementsAre(testing::HasSubstr("The remote catalog did not arrive")));
+}
+
+TEST_F(LoaderOverHttp, InstallsAnUpdateWhoseCatalogIsTwoRedirectsAway) {
+    const std::string news = "新的消息";
+    Catalog update = Assets().BuiltIn().Index();
+    update.Add({.Key = "News", .File = "news/News.txt", .Hash = ContentHash(news), .Size = std::ssize(news)});
+    Assets().AddText("ContentSetting", R"({"address": ")" + server->Address() + "/content\"}");
+    pages = {{"/content/catalog.json", Redirect("/r1")},
+             {"/r1", Redirect("/v2/catalog.json")},
+             {"/v2/catalog.json", {.Body = update.ToJson()}},
+             {"/content/news/News.txt", {.Body = news}}};
+    LaunchLoggedIn();
+    TestServer::StepUntil(app, &IsInGame);
+    EXPECT_THAT(app.TakeWarnings(), IsEmpty());
+    for (const auto& [path, page] : pages) {
+        EXPECT_EQ(Asked(path), 1) << path;
+    }
+    EXPECT_TRUE(std::filesystem::exists(app.DataFolder() / "content" / "installed.json"));
+    ASSERT_NE(&Assets().Current(), &Assets().BuiltIn());
+    EXPECT_EQ(Assets().LoadNow<TextAsset>("News")->Text(), news);
+}
+
+TEST_F(LoaderOverHttp, GoesOnWithoutAnUpdateWhoseCatalogIsBehindARedirectLoop) {
+    Assets().AddText("ContentSetting", R"({"address": ")" + server->Address() + "/content\"}");
+    pages = {{"/content/catalog.json", Redirect("/r1")}, {"/r1", Redirect("/content/catalog.json")}};
+    LaunchLoggedIn();
+    TestServer::StepUntil(app, &IsInGame);
+    EXPECT_THAT(app.TakeWarnings(),
+                ElementsAre(testing::AllOf(testing::HasSubstr("The remote catalog did not arrive"),
+                                           testing::HasSubstr("redirects"))));
+    EXPECT_FALSE(std::filesystem::exists(app.DataFolder() / "content"));
 }
 
 TEST_F(LoaderOverHttp, AForcedUpdateHasNoWayPast) {

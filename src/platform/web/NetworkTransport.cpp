@@ -18,33 +18,17 @@ bool MayVisit(const QUrl& url, bool secureOnly) {
     return secureOnly ? Web::IsSecure(address) : Web::IsWebAddress(address);
 }
 
+// Follows redirects itself, one new reply a hop: Qt's own following asks for the addresses after the
+// second hop several times over and ends with no reply at all.
 class NetworkTransfer final : public WebTransfer {
 public:
-    NetworkTransfer(QNetworkReply* reply, const WebRequest& request) : _reply(reply) {
-        QObject::connect(reply, &QNetworkReply::downloadProgress, &_connections,
-                         [this](qint64, qint64 total) { TotalBytes = std::max<std::int64_t>(total, 0); });
-        QObject::connect(reply, &QNetworkReply::readyRead, &_connections,
-                         [this, limit = request.MaxReplyBytes] {
-                             ReceivedBytes = _reply->bytesAvailable();
-                             if (ReceivedBytes > limit) {
-                                 Abandon("The reply is longer than expected");
-                             }
-                         });
-        QObject::connect(
-            reply, &QNetworkReply::redirected, &_connections,
-            [this, from = reply->url(), secureOnly = request.SecureOnly](const QUrl& to) mutable {
-                if (!MayVisit(to, secureOnly) || (from.scheme() == "https" && to.scheme() != "https")) {
-                    Abandon("Redirected to an address that is not allowed");
-                    return;
-                }
-                from = to;
-                Q_EMIT _reply->redirectAllowed();
-            });
-        QObject::connect(reply, &QNetworkReply::finished, &_connections, [this] {
-            if (!Response) {
-                Response = Outcome();
-            }
-        });
+    NetworkTransfer(QNetworkAccessManager& network, QNetworkRequest wire, const WebRequest& request)
+        : _network(&network),
+          _method(QByteArray::fromStdString(request.Method)),
+          _body(QByteArray::fromStdString(request.Body)),
+          _maxReplyBytes(request.MaxReplyBytes),
+          _secureOnly(request.SecureOnly) {
+        Send(std::move(wire));
         // The transfer's own time-out only measures silence: a byte now and then would hold it for ever.
         if (request.Deadline) {
             QTimer::singleShot(*request.Deadline, &_connections, [this] {
@@ -55,7 +39,30 @@ public:
         }
     }
 
-    ~NetworkTransfer() override {
+    ~NetworkTransfer() override { Drop(); }
+
+private:
+    void Send(QNetworkRequest wire) {
+        _wire = std::move(wire);
+        _reply = _method == "GET" ? _network->get(_wire) : _network->sendCustomRequest(_wire, _method, _body);
+        ReceivedBytes = TotalBytes = 0;
+        QObject::connect(_reply, &QNetworkReply::downloadProgress, &_connections,
+                         [this](qint64, qint64 total) { TotalBytes = std::max<std::int64_t>(total, 0); });
+        QObject::connect(_reply, &QNetworkReply::readyRead, &_connections, [this] {
+            ReceivedBytes = _reply->bytesAvailable();
+            if (ReceivedBytes > _maxReplyBytes) {
+                Abandon("The reply is longer than expected");
+            }
+        });
+        QObject::connect(_reply, &QNetworkReply::finished, &_connections, [this] {
+            if (!Response && !FollowRedirect()) {
+                Response = Outcome();
+            }
+        });
+    }
+
+    // Lets go of the reply, which may still be inside one of its signals.
+    void Drop() {
         if (_reply) {
             _reply->disconnect(&_connections);
             _reply->abort();
@@ -63,7 +70,42 @@ public:
         }
     }
 
-private:
+    // False when the reply is not a redirect and is the answer.
+    bool FollowRedirect() {
+        const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        const QVariant location = _reply->attribute(QNetworkRequest::RedirectionTargetAttribute);
+        if (_reply->error() != QNetworkReply::NoError || !location.isValid() ||
+            !(status == 301 || status == 302 || status == 303 || status == 307 || status == 308)) {
+            return false;
+        }
+        const QUrl from = _reply->url();
+        const QUrl to = from.resolved(location.toUrl());
+        if (++_redirects > MaxRedirects) {
+            Response = WebResponse::ConnectionFailure(
+                fmt::format("Too many redirects: more than {}, or a loop", MaxRedirects));
+            return true;
+        }
+        if (!MayVisit(to, _secureOnly) || (from.scheme() == "https" && to.scheme() != "https")) {
+            Response = WebResponse::ConnectionFailure("Redirected to an address that is not allowed");
+            return true;
+        }
+        if (!_network) {
+            Response = WebResponse::ConnectionFailure("The network is gone");
+            return true;
+        }
+        // Only 307 and 308 keep the method and its body; after the others the new address is read.
+        if (status != 307 && status != 308 && _method != "HEAD") {
+            _method = "GET";
+            _body.clear();
+            _wire.setHeader(QNetworkRequest::ContentTypeHeader, QVariant());
+        }
+        QNetworkRequest next = _wire;
+        next.setUrl(to);
+        Drop();
+        Send(std::move(next));
+        return true;
+    }
+
     void Abandon(std::string reason) {
         Response = WebResponse::ConnectionFailure(std::move(reason));
         // Queued, because the reply goes on using itself after the signal that brought us here.
@@ -83,6 +125,13 @@ private:
         return WebResponse::Reply(status, _reply->readAll().toStdString());
     }
 
+    QPointer<QNetworkAccessManager> _network;
+    QNetworkRequest _wire;
+    QByteArray _method;
+    QByteArray _body;
+    std::int64_t _maxReplyBytes;
+    bool _secureOnly;
+    int _redirects = 0;
     QPointer<QNetworkReply> _reply;
     QObject _connections;
 };
@@ -95,9 +144,7 @@ public:
             return WebTransfer::Finished(WebResponse::ConnectionFailure("The address is not allowed"));
         }
         QNetworkRequest wire(url);
-        wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                          QNetworkRequest::UserVerifiedRedirectPolicy);
-        wire.setMaximumRedirectsAllowed(MaxRedirects);
+        wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
         wire.setTransferTimeout(static_cast<int>(request.Timeout.count()));
         for (const auto& [name, value] : request.Headers) {
             if ((name + value).find_first_of("\r\n") != std::string::npos) {
@@ -109,11 +156,7 @@ public:
         if (!_network) {
             _network = std::make_unique<QNetworkAccessManager>();
         }
-        auto* reply = request.Method == "GET"
-                          ? _network->get(wire)
-                          : _network->sendCustomRequest(wire, QByteArray::fromStdString(request.Method),
-                                                        QByteArray::fromStdString(request.Body));
-        return std::make_shared<NetworkTransfer>(reply, request);
+        return std::make_shared<NetworkTransfer>(*_network, std::move(wire), request);
     }
 
     // A system that cannot tell counts as connected, and the request itself finds out.

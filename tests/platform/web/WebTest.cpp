@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <future>
+#include <map>
+#include <mutex>
 
 namespace Qingya::Testing {
 namespace {
@@ -19,12 +21,35 @@ protected:
         return TestServer::Await(_app, Web::Send(request));
     }
 
-    ServerReply Answer(const WebRequest& request) const {
+    // How often each path has been asked for.
+    int Asked(const std::string& path) {
+        const std::lock_guard lock(_mutex);
+        return _asked[path];
+    }
+
+    ServerReply Answer(const WebRequest& request) {
+        {
+            const std::lock_guard lock(_mutex);
+            ++_asked[request.Url];
+        }
         if (request.Url == "/echo") {
             return {.Body = request.Method + ' ' + request.Header("content-type") + ' ' + request.Body};
         }
         if (request.Url == "/redirect") {
-            return {.Status = 302, .Headers = {{"Location", request.Header("X-To")}}};
+            const std::string status = request.Header("X-Status");
+            return {.Status = status.empty() ? 302 : std::stoi(status),
+                    .Headers = {{"Location", request.Header("X-To")}}};
+        }
+        // "/hop/<n>" sends the client on to "/hop/<n - 1>", and "/hop/0" is the end of the way.
+        if (request.Url.starts_with("/hop/")) {
+            const int left = std::stoi(request.Url.substr(5));
+            return left == 0 ? ServerReply{.Body = "arrived"}
+                             : ServerReply{.Status = 302,
+                                           .Headers = {{"Location", fmt::format("/hop/{}", left - 1)}}};
+        }
+        if (request.Url == "/loop/a" || request.Url == "/loop/b") {
+            return {.Status = 302,
+                    .Headers = {{"Location", request.Url == "/loop/a" ? "/loop/b" : "/loop/a"}}};
         }
         if (request.Url == "/cut") {
             return {.Body = std::string(1000, 'x'), .CutAfter = 400};
@@ -38,6 +63,8 @@ protected:
         return {.Status = 404, .Body = "no such page"};
     }
 
+    std::mutex _mutex;
+    std::map<std::string, int> _asked;
     std::promise<void> _testOver;
     std::shared_future<void> _released = _testOver.get_future();
     TestServer _server{[this](const WebRequest& request) { return Answer(request); }};
@@ -51,6 +78,43 @@ TEST_F(WebClient, PostsAFormAndFollowsARedirect) {
     EXPECT_EQ(posted.Body, "POST application/x-www-form-urlencoded %E5%90%8D=a%26b%20c&n=1");
 
     EXPECT_EQ(Send("/redirect", {.Headers = {{"X-To", "/echo"}}}).Body, "GET  ");
+    // Only a redirect that says so keeps the method and the body.
+    const WebFields form = {{"Content-Type", "application/x-www-form-urlencoded"}, {"X-To", "/echo"}};
+    EXPECT_EQ(Send("/redirect", {.Method = "POST", .Headers = form, .Body = "n=1"}).Body, "GET  ");
+    WebFields kept = form;
+    kept.emplace_back("X-Status", "307");
+    EXPECT_EQ(Send("/redirect", {.Method = "POST", .Headers = kept, .Body = "n=1"}).Body,
+              "POST application/x-www-form-urlencoded n=1");
+}
+
+TEST_F(WebClient, AsksForEachAddressOfARedirectChainOnce) {
+    for (const int hops : {2, 3, 4, 10}) {
+        const auto response = Send(fmt::format("/hop/{}", hops));
+        EXPECT_TRUE(response.Succeeded()) << hops << " hops: " << response.Error;
+        EXPECT_EQ(response.Body, "arrived") << hops << " hops";
+        // A second request for an address may come just after the first answer.
+        TestServer::StepUntil(_app, [started = std::chrono::steady_clock::now()] {
+            return std::chrono::steady_clock::now() - started > 50ms;
+        });
+        for (int left = 0; left <= hops; ++left) {
+            const std::string path = fmt::format("/hop/{}", left);
+            EXPECT_EQ(Asked(path), 1) << path << " of " << hops << " hops";
+        }
+        const std::lock_guard lock(_mutex);
+        _asked.clear();
+    }
+}
+
+TEST_F(WebClient, GivesUpARedirectLoopOrAChainTooLong) {
+    for (const char* path : {"/loop/a", "/hop/11"}) {
+        const auto response = Send(path);
+        EXPECT_EQ(response.Result, WebResult::ConnectionError) << path;
+        EXPECT_THAT(response.Error, testing::HasSubstr("redirects")) << path;
+        EXPECT_EQ(response.Body, "") << path;
+    }
+    EXPECT_LE(Asked("/loop/a") + Asked("/loop/b"), 11);
+    EXPECT_EQ(Asked("/hop/0"), 0);
+    EXPECT_EQ(Asked("/hop/11"), 1);
 }
 
 TEST_F(WebClient, AnErrorStatusIsAProtocolErrorThatKeepsItsBody) {
