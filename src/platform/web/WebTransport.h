@@ -79,8 +79,8 @@ public:
     virtual bool OpenInBrowser(const std::string& /*url*/) { return false; }
 };
 
-// The real client: http and https only, certificates verified, redirects followed unless they lead from https
-// to http. It opens no socket before its first request and is driven by the window system's event loop.
+// The real client: http and https only, certificates verified, at most ten redirects followed, and none from
+// https to http. It opens no socket before its first request and is driven by the window system's event loop.
 std::unique_ptr<WebTransport> MakeNetworkTransport();
 
 } // namespace Qingya
