@@ -176,6 +176,27 @@ TEST_F(SaveStore, KeepsARecordOfAnotherShapeAndItsBackup) {
     EXPECT_THAT(Files(), ElementsAre("Life", "_Backup_Life", "_New_Life"));
 }
 
+TEST_F(SaveStore, TakesAnObjectWithEveryFieldAsTheRecordWhateverItHoldsBeside) {
+    // The year read, or nothing for a version refused.
+    const std::pair<Json, std::optional<int>> versions[] = {
+        // From a newer build, which added more fields than this record has.
+        {{{"Year", 2}, {"Text", ""}, {"Mood", 1}, {"Omens", Json::array()}, {"Seal", "jade"}}, 2},
+        // From an older one, which had not all of them yet.
+        {{{"Year", 2}}, 2},
+        {Json::object(), 0},
+        // From other records, which share no more than half of their keys with this one.
+        {{{"Year", 2}, {"Days", 3}}, std::nullopt},
+        {{{"Text", ""}, {"Days", 3}, {"Hours", 4}}, std::nullopt},
+    };
+    for (const auto& [version, year] : versions) {
+        SCOPED_TRACE(JsonText(version));
+        WriteFile(File(), UniversalSaveManager::Encode(version));
+        const std::optional<Chronicle> record = store.Deserialize<Chronicle>("Life");
+        EXPECT_EQ(record ? std::optional(record->Year) : std::nullopt, year);
+        EXPECT_EQ(app.TakeErrors().size(), year ? 0U : 1U);
+    }
+}
+
 TEST_F(SaveStore, AWriteAfterTheBackupWasGivenKeepsThatBackup) {
     // What another record wrote, and a field of another type.
     for (const Json& other : {Json{{"Days", 3}}, Json{{"Year", "two"}}}) {

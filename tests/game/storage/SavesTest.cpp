@@ -287,6 +287,35 @@ TEST_F(Saves, ALifeUnderAnotherRecordsFileGoesOnFromItsBackup) {
     EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(Saves, RecordsOfANewerBuildKeepWhatTheyHeld) {
+    Start();
+    // As a build that added fields to them wrote them, and their backups.
+    const std::string items = R"({"Data":{"1":40,"2":450},"FutureField":7})";
+    const std::string upgrades =
+        R"({"RecordAttr":{"1":2,"2":1},"_watchRemainNum":2,"_dateTime":"03/15/2026 12:00:00",)"
+        R"("OnClickWatchAdTime":"01/01/0001 00:00:00","RecordLunHuiNum":4,"uid":"7",)"
+        R"("A":1,"B":[],"C":"","D":{},"E":null,"F":true})";
+    for (const std::string prefix : {"", "_Backup_"}) {
+        WriteSave(prefix + "ItemSaveData", items);
+        WriteSave(prefix + "HeavenMainModelData", upgrades);
+    }
+    for (const char* start : {"first", "second"}) {
+        SCOPED_TRACE(start);
+        Restart();
+        EXPECT_EQ(Soul(), 40);
+        EXPECT_EQ(BloodStones(), 450);
+        EXPECT_EQ(Model<HeavenMainModel>().RecordLunHuiNUm, 4);
+        // What the newer build added is lost with the first write, and what both know stays.
+        for (const std::string prefix : {"", "_Backup_", "_New_"}) {
+            EXPECT_THAT(ReadSave(prefix + "ItemSaveData"), HasSubstr(R"({"Data":{"1":40,"2":450})"))
+                << prefix;
+            EXPECT_THAT(ReadSave(prefix + "HeavenMainModelData"),
+                        HasSubstr(R"({"RecordAttr":{"1":2,"2":1},)"))
+                << prefix;
+        }
+    }
+}
+
 TEST_F(Saves, AFailingSaveIsToldOnceWithTheYearKeptAndSoIsTheFirstToSucceedAgain) {
     namespace fs = std::filesystem;
     const fs::path folder = app.DataFolder() / "UserData";
