@@ -189,6 +189,9 @@ TEST_F(Saves, AnEndedOrUnreadableLifeIsNotOffered) {
     EXPECT_FALSE(storage.CheckHasEffectiveData());
     EXPECT_EQ(app.TakeErrors().size(), 2U);
     StartLife();
+    // The new life is written in their place, and they beside it.
+    const std::string kept = std::string(RunFile) + ".refused1";
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(EndsWith(" " + kept), EndsWith(" _Backup_" + kept)));
     EXPECT_TRUE(storage.CheckHasEffectiveData());
 }
 
