@@ -1,5 +1,6 @@
 #include "framework/save/BinarySaveManagers.h"
 #include "framework/save/UniversalSaveManager.h"
+#include "framework/security/AES.h"
 #include "platform/core/Files.h"
 #include "platform/storage/Preferences.h"
 #include "support/Sanitizers.h"
@@ -174,6 +175,110 @@ TEST_F(SaveStore, KeepsARecordOfAnotherShapeAndItsBackup) {
     EXPECT_EQ(app.TakeErrors().size(), 1U);
     EXPECT_EQ(ReadFile(File()), textYear);
     EXPECT_THAT(Files(), ElementsAre("Life", "_Backup_Life", "_New_Life"));
+}
+
+TEST_F(SaveStore, TakesAnObjectWithEveryFieldAsTheRecordWhateverItHoldsBeside) {
+    // The year read, or nothing for a version refused.
+    const std::pair<Json, std::optional<int>> versions[] = {
+        // From a newer build, which added more fields than this record has.
+        {{{"Year", 2}, {"Text", ""}, {"Mood", 1}, {"Omens", Json::array()}, {"Seal", "jade"}}, 2},
+        // From an older one, which had not all of them yet.
+        {{{"Year", 2}}, 2},
+        {Json::object(), 0},
+        // From other records, which share no more than half of their keys with this one.
+        {{{"Year", 2}, {"Days", 3}}, std::nullopt},
+        {{{"Text", ""}, {"Days", 3}, {"Hours", 4}}, std::nullopt},
+    };
+    for (const auto& [version, year] : versions) {
+        SCOPED_TRACE(JsonText(version));
+        WriteFile(File(), UniversalSaveManager::Encode(version));
+        const std::optional<Chronicle> record = store.Deserialize<Chronicle>("Life");
+        EXPECT_EQ(record ? std::optional(record->Year) : std::nullopt, year);
+        EXPECT_EQ(app.TakeErrors().size(), year ? 0U : 1U);
+    }
+}
+
+TEST_F(SaveStore, KeepsWhatItRefusedAsideBeforeWritingInItsPlace) {
+    const std::string otherShape = UniversalSaveManager::Encode(Json{{"Year", "two"}});
+    const std::string otherRecord = UniversalSaveManager::Encode(Json{{"Days", 3}});
+    const std::string otherPassword =
+        AES::EncryptBytes(JsonText(ToJson(Chronicle{5})), "a password that this build lacks");
+    const struct {
+        const char* versions;
+        std::string main;
+        std::optional<std::string> backup;
+        std::map<std::string, std::string> kept;
+    } cases[] = {
+        {"of another shape, alone", otherShape, std::nullopt, {{"Life.refused1", otherShape}}},
+        {"both of other shapes",
+         otherShape,
+         otherRecord,
+         {{"Life.refused1", otherShape}, {"_Backup_Life.refused1", otherRecord}}},
+        {"of another shape, its backup damaged", otherShape, "garbled", {{"Life.refused1", otherShape}}},
+        {"damaged, its backup of another shape",
+         "garbled",
+         otherRecord,
+         {{"_Backup_Life.refused1", otherRecord}}},
+        // What no build of ours can read goes, as ever.
+        {"under another password", otherPassword, otherPassword, {}},
+    };
+    const auto keptAside = [&] {
+        std::map<std::string, std::string> kept;
+        for (const std::string& name : Files()) {
+            if (name.find(".refused") != std::string::npos) {
+                kept.emplace(name, ReadFile(store.GetDirectory() / name));
+            }
+        }
+        return kept;
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.versions);
+        fs::remove_all(store.GetDirectory());
+        WriteFile(File(), each.main);
+        if (each.backup) {
+            WriteFile(File("_Backup_"), *each.backup);
+        }
+        // Two starts that never write the record leave it where it is.
+        EXPECT_EQ(Continue(), 0);
+        EXPECT_EQ(Continue(), 0);
+        EXPECT_TRUE(keptAside().empty());
+        app.TakeErrors();
+        Save(1);
+        EXPECT_EQ(keptAside(), each.kept);
+        // Each named with the file that it was.
+        const std::vector<std::string> told = app.TakeErrors();
+        EXPECT_EQ(told.size(), each.kept.size());
+        for (const auto& [name, bytes] : each.kept) {
+            EXPECT_THAT(told,
+                        testing::Contains(testing::AllOf(
+                            testing::StartsWith(name.substr(0, name.find('.')) + " "), HasSubstr(name))));
+        }
+        EXPECT_EQ(Continue(), 1);
+        Save(2);
+        EXPECT_EQ(keptAside(), each.kept);
+    }
+
+    // One that could not be read at all, as when another program held it.
+    fs::remove_all(store.GetDirectory());
+    Save(7);
+    {
+        const HeldLease held(File());
+        EXPECT_EQ(Continue(), 0);
+    }
+    Save(1);
+    EXPECT_EQ(app.TakeErrors().size(), 2U);
+    EXPECT_EQ(UniversalSaveManager::Decode(keptAside().at("Life.refused1"))["Year"], 7);
+
+    // A later start that refuses another version keeps it beside the first.
+    fs::remove_all(store.GetDirectory());
+    for (const std::string& refused : {otherShape, otherRecord}) {
+        WriteFile(File(), refused);
+        EXPECT_EQ(Continue(), 0);
+        Save(1);
+        EXPECT_EQ(app.TakeErrors().size(), 2U);
+    }
+    EXPECT_EQ(keptAside(), (std::map<std::string, std::string>{{"Life.refused1", otherShape},
+                                                               {"Life.refused2", otherRecord}}));
 }
 
 TEST_F(SaveStore, AWriteAfterTheBackupWasGivenKeepsThatBackup) {

@@ -15,8 +15,9 @@ const std::string& CheckedSaveName(const std::string& name) {
     return name;
 }
 
-void ExpectOwnKeys(std::size_t ownKeys, std::size_t keys) {
-    if (ownKeys <= keys - ownKeys) {
+void ExpectOwnKeys(std::size_t ownKeys, std::size_t fields, std::size_t keys) {
+    const bool holdsEveryField = fields > 0 && ownKeys == fields;
+    if (!holdsEveryField && ownKeys <= keys - ownKeys) {
         throw JsonError(fmt::format("only {} of its {} keys name this record's fields", ownKeys, keys));
     }
 }

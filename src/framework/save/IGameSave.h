@@ -10,19 +10,24 @@
 
 namespace Qingya::Velk {
 
-// Throws JsonError unless most of an object's keys name fields of the record. An older version of it
-// lacks a few fields and holds little else; another record may share a "uid" and a few more keys with
-// it, but holds at least as many that are its own. An empty object is this record with its defaults.
-void ExpectOwnKeys(std::size_t ownKeys, std::size_t keys);
+// Throws JsonError unless an object holds every field of the record, or most of its keys name them. A
+// newer version of it holds every field and what that build added beside them; an older one lacks a few
+// fields and holds little else; another record may share a "uid" and a few more keys with it, but never
+// all of its fields, and holds at least as many keys that are its own. An empty object is this record
+// with its defaults.
+void ExpectOwnKeys(std::size_t ownKeys, std::size_t fields, std::size_t keys);
 
 template <class T>
 void ExpectOwnFields(const Json& json) {
     if constexpr (Record<T>) {
         if (json.is_object() && !json.empty()) {
             std::size_t own = 0;
-            ForEachField(T{},
-                         [&](std::string_view name, const auto&) { own += json.contains(name) ? 1 : 0; });
-            ExpectOwnKeys(own, json.size());
+            std::size_t fields = 0;
+            ForEachField(T{}, [&](std::string_view name, const auto&) {
+                ++fields;
+                own += json.contains(name) ? 1 : 0;
+            });
+            ExpectOwnKeys(own, fields, json.size());
         }
     }
 }

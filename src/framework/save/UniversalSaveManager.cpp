@@ -28,15 +28,22 @@ bool IsSaveFile(const std::filesystem::path& file) {
            std::filesystem::file_size(file, ignored) <= MaxFileBytes;
 }
 
+// The first free name beside the file that adds a word and a number to its own, so that nothing kept
+// there before is written over. No record's name holds a dot.
+std::filesystem::path FreeNameBeside(const std::filesystem::path& file, std::string_view word) {
+    std::filesystem::path free;
+    for (int number = 1; free.empty() || std::filesystem::exists(StandingAt(free)); ++number) {
+        free = fmt::format("{}.{}{}", file.string(), word, number);
+    }
+    return free;
+}
+
 // A folder can neither be renamed over nor removed with what it holds, so it moves to a name of its own.
 void ClearFolderAt(const std::filesystem::path& file) {
     if (!std::filesystem::is_directory(StandingAt(file))) {
         return;
     }
-    std::filesystem::path aside;
-    for (int number = 1; aside.empty() || std::filesystem::exists(StandingAt(aside)); ++number) {
-        aside = fmt::format("{}.damaged{}", file.string(), number);
-    }
+    const std::filesystem::path aside = FreeNameBeside(file, "damaged");
     Log::Warning("A folder stood where a save belongs and is now {}", aside.string());
     std::filesystem::rename(file, aside);
 }
@@ -93,6 +100,7 @@ void UniversalSaveManager::Delete(const std::string& filename) {
     // A deleted record must not come back with the next write.
     _unsaved.erase(filename);
     _givenFromBackup.erase(filename);
+    _refused.erase(filename);
     Log::Guarded([&] { std::filesystem::remove(GetFullPath(filename)); });
 }
 
@@ -144,6 +152,7 @@ SaveResult UniversalSaveManager::WriteOnce(const std::string& filename, const Js
         // Only the main file waits for the disk: until it is renamed the old one stands, and after
         // that the new one does, whatever became of the companions.
         ReplaceSaveFile(GetFullPath(GetNewFilename(filename)), bytes, Flush::No);
+        KeepRefusedAside(filename);
         const std::filesystem::path backup = GetFullPath(GetBackupFilename(filename));
         // When the game went on from the backup, that stays the version before this one.
         if (IsSaveFile(main) && !_givenFromBackup.contains(filename)) {
@@ -176,6 +185,7 @@ void UniversalSaveManager::Read(const std::string& filename, const RecordReader&
     Log::Guarded([&] {
         const std::filesystem::path main = GetFullPath(filename);
         _givenFromBackup.erase(filename);
+        _refused.erase(filename);
         const Outcome fromMain = LoadData(main, take);
         if (fromMain == Outcome::Taken) {
             return;
@@ -188,6 +198,20 @@ void UniversalSaveManager::Read(const std::string& filename, const RecordReader&
         if (fromMain == Outcome::OtherShape && fromBackup == Outcome::Taken) {
             _givenFromBackup.insert(filename);
         }
+        if (fromBackup != Outcome::Taken) {
+            // The game goes on as without the record and will write it anew, but another build, or this
+            // one once the fault has passed, may still read what was refused.
+            std::vector<std::string> refused;
+            for (const auto& [name, outcome] :
+                 {std::pair(filename, fromMain), std::pair(GetBackupFilename(filename), fromBackup)}) {
+                if (outcome == Outcome::OtherShape || outcome == Outcome::Unreadable) {
+                    refused.push_back(name);
+                }
+            }
+            if (!refused.empty()) {
+                _refused.insert_or_assign(filename, std::move(refused));
+            }
+        }
         // Callers ask FileExists first, so a damaged main file keeps its place until the backup can
         // take it. An absent one stays absent: that record was deleted on purpose.
         if (fromMain == Outcome::Damaged && fromBackup == Outcome::Taken) {
@@ -197,6 +221,24 @@ void UniversalSaveManager::Read(const std::string& filename, const RecordReader&
             Discard(main);
         }
     });
+}
+
+void UniversalSaveManager::KeepRefusedAside(const std::string& filename) {
+    const auto refused = _refused.find(filename);
+    if (refused == _refused.end()) {
+        return;
+    }
+    for (const std::string& name : refused->second) {
+        const std::filesystem::path file = GetFullPath(name);
+        // A write that failed after moving it left nothing here.
+        if (std::filesystem::exists(StandingAt(file))) {
+            const std::filesystem::path aside = FreeNameBeside(file, "refused");
+            std::filesystem::rename(file, aside);
+            Log::Error("{} held a version that this build could not read, and is kept as {}",
+                       file.filename().string(), aside.filename().string());
+        }
+    }
+    _refused.erase(refused);
 }
 
 UniversalSaveManager::Outcome UniversalSaveManager::LoadData(const std::filesystem::path& file,

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace Qingya::Velk {
 
@@ -18,7 +19,9 @@ namespace Qingya::Velk {
 // it is tried again. A read falls back to the backup, and deletes only a file that it could read and
 // found damaged, or what is no file at all: a link (never what it names), a pipe, a device. A folder
 // at a file's name is set aside. A record that reads but is not of the type asked for is left alone,
-// and when the backup was given in its place, the next write leaves that backup as it is.
+// and when the backup was given in its place, the next write leaves that backup as it is. When neither
+// was given, the next write first moves each version refused, whole or unreadable, to a name of its own
+// beside it, where no write reaches it: its own name and ".refused1", or the next number free.
 class UniversalSaveManager final : public IGameSave, public Tracked {
 public:
     UniversalSaveManager();
@@ -52,12 +55,15 @@ private:
     SaveResult WriteOnce(const std::string& filename, const Json& data);
     void Read(const std::string& filename, const RecordReader& take) override;
     static Outcome LoadData(const std::filesystem::path& file, const RecordReader& take);
+    void KeepRefusedAside(const std::string& filename);
     Task<> LoopCheck();
 
     std::deque<GameSaveInfo> _serializeQueue;
     std::string _userFolderName;
     std::map<std::string, Json> _unsaved;   // the records whose latest write failed
     std::set<std::string> _givenFromBackup; // records read from the backup, their main of another shape
+    // Records of which no version was given, with the files among them that another build may read.
+    std::map<std::string, std::vector<std::string>> _refused;
 };
 
 } // namespace Qingya::Velk

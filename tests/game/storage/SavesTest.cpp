@@ -189,6 +189,9 @@ TEST_F(Saves, AnEndedOrUnreadableLifeIsNotOffered) {
     EXPECT_FALSE(storage.CheckHasEffectiveData());
     EXPECT_EQ(app.TakeErrors().size(), 2U);
     StartLife();
+    // The new life is written in their place, and they beside it.
+    const std::string kept = std::string(RunFile) + ".refused1";
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(EndsWith(" " + kept), EndsWith(" _Backup_" + kept)));
     EXPECT_TRUE(storage.CheckHasEffectiveData());
 }
 
@@ -285,6 +288,35 @@ TEST_F(Saves, ALifeUnderAnotherRecordsFileGoesOnFromItsBackup) {
     EXPECT_EQ(Model<WorldModel>().Year(), 10);
     EXPECT_EQ(BloodStones(), stones);
     EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(Saves, RecordsOfANewerBuildKeepWhatTheyHeld) {
+    Start();
+    // As a build that added fields to them wrote them, and their backups.
+    const std::string items = R"({"Data":{"1":40,"2":450},"FutureField":7})";
+    const std::string upgrades =
+        R"({"RecordAttr":{"1":2,"2":1},"_watchRemainNum":2,"_dateTime":"03/15/2026 12:00:00",)"
+        R"("OnClickWatchAdTime":"01/01/0001 00:00:00","RecordLunHuiNum":4,"uid":"7",)"
+        R"("A":1,"B":[],"C":"","D":{},"E":null,"F":true})";
+    for (const std::string prefix : {"", "_Backup_"}) {
+        WriteSave(prefix + "ItemSaveData", items);
+        WriteSave(prefix + "HeavenMainModelData", upgrades);
+    }
+    for (const char* start : {"first", "second"}) {
+        SCOPED_TRACE(start);
+        Restart();
+        EXPECT_EQ(Soul(), 40);
+        EXPECT_EQ(BloodStones(), 450);
+        EXPECT_EQ(Model<HeavenMainModel>().RecordLunHuiNUm, 4);
+        // What the newer build added is lost with the first write, and what both know stays.
+        for (const std::string prefix : {"", "_Backup_", "_New_"}) {
+            EXPECT_THAT(ReadSave(prefix + "ItemSaveData"), HasSubstr(R"({"Data":{"1":40,"2":450})"))
+                << prefix;
+            EXPECT_THAT(ReadSave(prefix + "HeavenMainModelData"),
+                        HasSubstr(R"({"RecordAttr":{"1":2,"2":1},)"))
+                << prefix;
+        }
+    }
 }
 
 TEST_F(Saves, AFailingSaveIsToldOnceWithTheYearKeptAndSoIsTheFirstToSucceedAgain) {
