@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real game where it has to refuse: over a data folder that cannot be made, beside a copy that is
-# running already, and from an install whose loader or catalog is damaged. Each time it must say why on the standard error stream and, on the current X display,
-# in a window of its own that its button closes; with no display, on the standard error stream alone.
+# running already, and from an install whose loader or catalog is damaged. Each time it must say why on the
+# standard error stream and, on the current X display, in a window of its own that its button closes; with no
+# display, on the standard error stream alone.
 # Usage: xvfb-run -a -s "-screen 0 600x1200x24 -noreset" refusals.sh PATH/TO/qingya
 set -euo pipefail
 
@@ -65,18 +66,18 @@ XDG_DATA_HOME=$scratch/data timeout 20 env -u DISPLAY -u QT_QPA_PLATFORM "$progr
 grep -q "已经在运行" "$scratch/said" || fail "Without a display nothing was said: $(cat "$scratch/said")"
 
 # A copy of the game whose content is the built one, linked file by file, with FILE given BYTES of its own.
+content=$(dirname "$(readlink -f "$program")")/content
 install_with() {
     local copy=$scratch/install-$RANDOM
     mkdir -p "$copy"
     ln "$program" "$copy/qingya" 2>/dev/null || cp "$program" "$copy/qingya"
-    cp -rs "$(dirname "$(readlink -f "$program")")/content" "$copy/content"
+    cp -rs "$content" "$copy/content"
     rm "$copy/content/$1"
     printf '%s' "$2" >"$copy/content/$1"
     echo "$copy/qingya"
 }
 
-catalog=$(dirname "$(readlink -f "$program")")/content/catalog.json
-for damage in "screens/kit/View.qml|" "screens/loader/Loader.qml|" "catalog.json|$(sed '0,/{/s//[/' "$catalog")"; do
+for damage in "screens/kit/View.qml|" "screens/loader/Loader.qml|" "catalog.json|$(sed '0,/{/s//[/' "$content/catalog.json")"; do
     file=${damage%%|*}
     XDG_DATA_HOME=$scratch/damaged "$(install_with "$file" "${damage#*|}")" 2>"$scratch/said" &
     game=$!

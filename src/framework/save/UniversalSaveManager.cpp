@@ -204,7 +204,7 @@ void UniversalSaveManager::Read(const std::string& filename, const RecordReader&
             std::vector<std::string> refused;
             for (const auto& [name, outcome] :
                  {std::pair(filename, fromMain), std::pair(GetBackupFilename(filename), fromBackup)}) {
-                if (outcome == Outcome::OtherShape || outcome == Outcome::Unreadable) {
+                if (IsRefused(outcome)) {
                     refused.push_back(name);
                 }
             }
@@ -216,11 +216,14 @@ void UniversalSaveManager::Read(const std::string& filename, const RecordReader&
         // take it. An absent one stays absent: that record was deleted on purpose.
         if (fromMain == Outcome::Damaged && fromBackup == Outcome::Taken) {
             ReplaceSaveFile(main, ReadFile(backup, MaxFileBytes), Flush::ToDisk);
-        } else if (fromMain == Outcome::Damaged && fromBackup != Outcome::Unreadable &&
-                   fromBackup != Outcome::OtherShape) {
+        } else if (fromMain == Outcome::Damaged && !IsRefused(fromBackup)) {
             Discard(main);
         }
     });
+}
+
+bool UniversalSaveManager::IsRefused(Outcome outcome) {
+    return outcome == Outcome::OtherShape || outcome == Outcome::Unreadable;
 }
 
 void UniversalSaveManager::KeepRefusedAside(const std::string& filename) {

@@ -55,6 +55,8 @@ private:
     SaveResult WriteOnce(const std::string& filename, const Json& data);
     void Read(const std::string& filename, const RecordReader& take) override;
     static Outcome LoadData(const std::filesystem::path& file, const RecordReader& take);
+    // A version that may still be read, by another build or once the fault has passed: it is never deleted.
+    static bool IsRefused(Outcome outcome);
     void KeepRefusedAside(const std::string& filename);
     Task<> LoopCheck();
 

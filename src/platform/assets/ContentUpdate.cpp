@@ -138,7 +138,7 @@ std::shared_ptr<ContentFolder> ContentUpdate::OpenInstalled(const ContentFolder&
     } catch (const std::exception& failure) {
         Log::Warning("The downloaded content cannot be used and is dropped: {}", failure.what());
     }
-    fs::remove_all(InstalledContentFolder(), ignored);
+    DropInstalled();
     return nullptr;
 }
 

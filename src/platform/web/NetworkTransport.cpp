@@ -27,8 +27,9 @@ public:
           _method(QByteArray::fromStdString(request.Method)),
           _body(QByteArray::fromStdString(request.Body)),
           _maxReplyBytes(request.MaxReplyBytes),
-          _secureOnly(request.SecureOnly) {
-        Send(std::move(wire));
+          _secureOnly(request.SecureOnly),
+          _wire(std::move(wire)) {
+        Send();
         // The transfer's own time-out only measures silence: a byte now and then would hold it for ever.
         if (request.Deadline) {
             QTimer::singleShot(*request.Deadline, &_connections, [this] {
@@ -42,8 +43,7 @@ public:
     ~NetworkTransfer() override { Drop(); }
 
 private:
-    void Send(QNetworkRequest wire) {
-        _wire = std::move(wire);
+    void Send() {
         _reply = _method == "GET" ? _network->get(_wire) : _network->sendCustomRequest(_wire, _method, _body);
         ReceivedBytes = TotalBytes = 0;
         QObject::connect(_reply, &QNetworkReply::downloadProgress, &_connections,
@@ -99,10 +99,9 @@ private:
             _body.clear();
             _wire.setHeader(QNetworkRequest::ContentTypeHeader, QVariant());
         }
-        QNetworkRequest next = _wire;
-        next.setUrl(to);
+        _wire.setUrl(to);
         Drop();
-        Send(std::move(next));
+        Send();
         return true;
     }
 
@@ -126,11 +125,11 @@ private:
     }
 
     QPointer<QNetworkAccessManager> _network;
-    QNetworkRequest _wire;
     QByteArray _method;
     QByteArray _body;
     std::int64_t _maxReplyBytes;
     bool _secureOnly;
+    QNetworkRequest _wire;
     int _redirects = 0;
     QPointer<QNetworkReply> _reply;
     QObject _connections;
