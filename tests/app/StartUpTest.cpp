@@ -228,6 +228,12 @@ TEST_F(StartUp, WhatTheLoaderIsMadeOfIsHeldToTheCatalogBeforeItIsRead) {
     const fs::path shipped = ShippedContent();
     const std::string catalog = ReadFile(shipped / Catalog::FileName);
     const std::string loaderLine = catalog.substr(catalog.find(R"({"key":"Loader",)"));
+    const std::string loaderEntry = loaderLine.substr(0, loaderLine.find('\n') + 1);
+    const auto loaderAs = [&](std::string_view type) {
+        return ReplaceAll(
+            catalog, loaderEntry,
+            ReplaceAll(loaderEntry, R"("type":"template")", fmt::format(R"("type":"{}")", type)));
+    };
     const struct {
         const char* file;
         std::optional<std::string> bytes;
@@ -243,8 +249,10 @@ TEST_F(StartUp, WhatTheLoaderIsMadeOfIsHeldToTheCatalogBeforeItIsRead) {
          "The file text/Proto/Privacy.txt of"},
         {"catalog.json", std::nullopt, "its catalog.json is missing or malformed"},
         {"catalog.json", "[" + catalog.substr(1), "its catalog.json is missing or malformed"},
-        {"catalog.json", ReplaceAll(catalog, loaderLine.substr(0, loaderLine.find('\n') + 1), ""),
-         "catalog.json names no template 'Loader'"},
+        {"catalog.json", ReplaceAll(catalog, loaderEntry, ""), "catalog.json names no template 'Loader'"},
+        {"catalog.json", loaderAs("text"), "catalog.json names no template 'Loader'"},
+        {"catalog.json", loaderAs("sprite"), "catalog.json names no template 'Loader'"},
+        {"catalog.json", loaderAs("skeleton"), "catalog.json names no template 'Loader'"},
     };
     const TemporaryFolder folder;
     int installs = 0;

@@ -59,8 +59,9 @@ void ShowFromTop(const Handle<Text>& label, std::string content) {
 void Loader::CheckOwnFiles() {
     ContentFolder& shipped = Assets().BuiltIn();
     const AssetLocation* screen = shipped.Index().Find(SceneName);
-    // The content has logged why its catalog cannot be read.
-    if (!screen) {
+    // The content has logged why its catalog cannot be read. An entry of another kind would be read as
+    // that kind, and the window would stay dark.
+    if (!screen || screen->Type != AssetType::Template) {
         if (!shipped.Version().empty()) {
             Log::Error("The game's {} names no template '{}'.", Catalog::FileName, SceneName);
         }
