@@ -138,7 +138,7 @@ TEST_F(SaveStore, FallsBackToBackupWhenMainIsCut) {
     }
 }
 
-TEST_F(SaveStore, DeletesOnlyWhatItReadAndFoundDamaged) {
+TEST_F(SaveStore, DeletesNothingThatItCouldNotRead) {
     Save(1);
     Save(2);
     {
@@ -151,8 +151,10 @@ TEST_F(SaveStore, DeletesOnlyWhatItReadAndFoundDamaged) {
     WriteFile(File(), "garbled");
     WriteFile(File("_Backup_"), "garbled too");
     EXPECT_EQ(Continue(), 0);
-    EXPECT_THAT(Files(), ElementsAre("_New_Life"));
-    EXPECT_EQ(app.TakeErrors().size(), 4U);
+    EXPECT_THAT(Files(), ElementsAre("Life", "_Backup_Life", "_New_Life"));
+    EXPECT_THAT(app.TakeErrors(),
+                ElementsAre(HasSubstr("UserData/Life: "), HasSubstr("Life holds a record of another shape"),
+                            HasSubstr("Life is damaged"), HasSubstr("_Backup_Life is damaged")));
 }
 
 TEST_F(SaveStore, KeepsARecordOfAnotherShapeAndItsBackup) {
@@ -201,6 +203,7 @@ TEST_F(SaveStore, TakesAnObjectWithEveryFieldAsTheRecordWhateverItHoldsBeside) {
 TEST_F(SaveStore, KeepsWhatItRefusedAsideBeforeWritingInItsPlace) {
     const std::string otherShape = UniversalSaveManager::Encode(Json{{"Year", "two"}});
     const std::string otherRecord = UniversalSaveManager::Encode(Json{{"Days", 3}});
+    const std::string null = UniversalSaveManager::Encode(nullptr);
     const std::string otherPassword =
         AES::EncryptBytes(JsonText(ToJson(Chronicle{5})), "a password that this build lacks");
     const struct {
@@ -214,18 +217,32 @@ TEST_F(SaveStore, KeepsWhatItRefusedAsideBeforeWritingInItsPlace) {
          otherShape,
          otherRecord,
          {{"Life.refused1", otherShape}, {"_Backup_Life.refused1", otherRecord}}},
-        {"of another shape, its backup damaged", otherShape, "garbled", {{"Life.refused1", otherShape}}},
+        {"of another shape, its backup damaged",
+         otherShape,
+         "garbled",
+         {{"Life.refused1", otherShape}, {"_Backup_Life.damaged1", "garbled"}}},
         {"damaged, its backup of another shape",
          "garbled",
          otherRecord,
-         {{"_Backup_Life.refused1", otherRecord}}},
-        // What no build of ours can read goes, as ever.
-        {"under another password", otherPassword, otherPassword, {}},
+         {{"Life.damaged1", "garbled"}, {"_Backup_Life.refused1", otherRecord}}},
+        {"both damaged",
+         "garbled",
+         "garbled too",
+         {{"Life.damaged1", "garbled"}, {"_Backup_Life.damaged1", "garbled too"}}},
+        {"damaged, alone", "garbled", std::nullopt, {{"Life.damaged1", "garbled"}}},
+        {"both null", null, null, {{"Life.refused1", null}, {"_Backup_Life.refused1", null}}},
+        // Another build may have the password.
+        {"under another password",
+         otherPassword,
+         otherPassword,
+         {{"Life.damaged1", otherPassword}, {"_Backup_Life.damaged1", otherPassword}}},
+        // Nothing of a record is lost with these.
+        {"empty", "", "", {}},
     };
     const auto keptAside = [&] {
         std::map<std::string, std::string> kept;
         for (const std::string& name : Files()) {
-            if (name.find(".refused") != std::string::npos) {
+            if (name.find(".refused") != std::string::npos || name.find(".damaged") != std::string::npos) {
                 kept.emplace(name, ReadFile(store.GetDirectory() / name));
             }
         }
@@ -238,11 +255,14 @@ TEST_F(SaveStore, KeepsWhatItRefusedAsideBeforeWritingInItsPlace) {
         if (each.backup) {
             WriteFile(File("_Backup_"), *each.backup);
         }
-        // Two starts that never write the record leave it where it is.
+        // Two starts that never write the record leave it where it is, and say which file they refused.
         EXPECT_EQ(Continue(), 0);
         EXPECT_EQ(Continue(), 0);
         EXPECT_TRUE(keptAside().empty());
-        app.TakeErrors();
+        for (const std::string& error : app.TakeErrors()) {
+            EXPECT_THAT(error,
+                        testing::StartsWith(error.starts_with("_Backup_") ? "_Backup_Life " : "Life "));
+        }
         Save(1);
         EXPECT_EQ(keptAside(), each.kept);
         // Each named with the file that it was.
@@ -281,17 +301,22 @@ TEST_F(SaveStore, KeepsWhatItRefusedAsideBeforeWritingInItsPlace) {
                                                                {"Life.refused2", otherRecord}}));
 }
 
-TEST_F(SaveStore, AWriteAfterTheBackupWasGivenKeepsThatBackup) {
-    // What another record wrote, and a field of another type.
-    for (const Json& other : {Json{{"Days", 3}}, Json{{"Year", "two"}}}) {
+TEST_F(SaveStore, AWriteAfterTheBackupWasGivenKeepsThatBackupAndWhatWasRefused) {
+    // What another record wrote, a field of another type, and nothing.
+    int refusals = 0;
+    for (const Json& other : {Json{{"Days", 3}}, Json{{"Year", "two"}}, Json()}) {
         Save(1);
         Save(2);
         const std::string given = ReadFile(File("_Backup_"));
-        WriteFile(File(), UniversalSaveManager::Encode(other));
+        const std::string refused = UniversalSaveManager::Encode(other);
+        WriteFile(File(), refused);
         ASSERT_EQ(Continue(), 1) << other;
         EXPECT_EQ(app.TakeErrors().size(), 1U);
         Save(2);
         EXPECT_EQ(ReadFile(File("_Backup_")), given) << other;
+        const std::string kept = fmt::format("Life.refused{}", ++refusals);
+        EXPECT_EQ(ReadFile(store.GetDirectory() / kept), refused) << other;
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("kept as " + kept)));
         // Then it moves on as ever.
         const std::string second = ReadFile(File());
         EXPECT_EQ(Continue(), 2);

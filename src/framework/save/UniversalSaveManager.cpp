@@ -28,6 +28,13 @@ bool IsSaveFile(const std::filesystem::path& file) {
            std::filesystem::file_size(file, ignored) <= MaxFileBytes;
 }
 
+// A file of any length with something in it, which may be all that is left of a life.
+bool HoldsBytes(const std::filesystem::path& file) {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(StandingAt(file)) &&
+           std::filesystem::file_size(file, ignored) > 0;
+}
+
 // The first free name beside the file that adds a word and a number to its own, so that nothing kept
 // there before is written over. No record's name holds a dot.
 std::filesystem::path FreeNameBeside(const std::filesystem::path& file, std::string_view word) {
@@ -100,7 +107,7 @@ void UniversalSaveManager::Delete(const std::string& filename) {
     // A deleted record must not come back with the next write.
     _unsaved.erase(filename);
     _givenFromBackup.erase(filename);
-    _refused.erase(filename);
+    _keptAside.erase(filename);
     Log::Guarded([&] { std::filesystem::remove(GetFullPath(filename)); });
 }
 
@@ -152,10 +159,12 @@ SaveResult UniversalSaveManager::WriteOnce(const std::string& filename, const Js
         // Only the main file waits for the disk: until it is renamed the old one stands, and after
         // that the new one does, whatever became of the companions.
         ReplaceSaveFile(GetFullPath(GetNewFilename(filename)), bytes, Flush::No);
-        KeepRefusedAside(filename);
+        KeepAside(filename);
         const std::filesystem::path backup = GetFullPath(GetBackupFilename(filename));
         // When the game went on from the backup, that stays the version before this one.
-        if (IsSaveFile(main) && !_givenFromBackup.contains(filename)) {
+        if (_givenFromBackup.contains(filename)) {
+            // Its refused main has been kept aside.
+        } else if (IsSaveFile(main)) {
             ReplaceSaveFile(backup, ReadFile(main, MaxFileBytes), Flush::No);
         } else if (!std::filesystem::exists(StandingAt(main)) &&
                    std::filesystem::exists(StandingAt(backup))) {
@@ -185,39 +194,43 @@ void UniversalSaveManager::Read(const std::string& filename, const RecordReader&
     Log::Guarded([&] {
         const std::filesystem::path main = GetFullPath(filename);
         _givenFromBackup.erase(filename);
-        _refused.erase(filename);
+        _keptAside.erase(filename);
         const Outcome fromMain = LoadData(main, take);
         if (fromMain == Outcome::Taken) {
             return;
         }
         const std::filesystem::path backup = GetFullPath(GetBackupFilename(filename));
         const Outcome fromBackup = LoadData(backup, take);
-        if (fromBackup == Outcome::Damaged) {
-            Discard(backup);
-        }
-        if (fromMain == Outcome::OtherShape && fromBackup == Outcome::Taken) {
+        if (IsRefused(fromMain) && fromBackup == Outcome::Taken) {
             _givenFromBackup.insert(filename);
         }
-        if (fromBackup != Outcome::Taken) {
-            // The game goes on as without the record and will write it anew, but another build, or this
-            // one once the fault has passed, may still read what was refused.
-            std::vector<std::string> refused;
-            for (const auto& [name, outcome] :
-                 {std::pair(filename, fromMain), std::pair(GetBackupFilename(filename), fromBackup)}) {
-                if (IsRefused(outcome)) {
-                    refused.push_back(name);
-                }
-            }
-            if (!refused.empty()) {
-                _refused.insert_or_assign(filename, std::move(refused));
-            }
-        }
         // Callers ask FileExists first, so a damaged main file keeps its place until the backup can
-        // take it. An absent one stays absent: that record was deleted on purpose.
+        // take it, or until the next write keeps it aside. An absent one stays absent: that record was
+        // deleted on purpose.
         if (fromMain == Outcome::Damaged && fromBackup == Outcome::Taken) {
             ReplaceSaveFile(main, ReadFile(backup, MaxFileBytes), Flush::ToDisk);
-        } else if (fromMain == Outcome::Damaged && !IsRefused(fromBackup)) {
-            Discard(main);
+        }
+        // Another build, or this one once the fault has passed, may still read what was refused, and
+        // what is damaged may be all that is left of the life: the next write keeps each aside.
+        std::vector<KeptVersion> kept;
+        for (const auto& [name, outcome] :
+             {std::pair(filename, fromMain), std::pair(GetBackupFilename(filename), fromBackup)}) {
+            const std::filesystem::path file = GetFullPath(name);
+            const bool replaced = name == filename && fromBackup == Outcome::Taken;
+            if (IsRefused(outcome)) {
+                kept.push_back({name, "refused"});
+            } else if (outcome == Outcome::Damaged && !replaced) {
+                if (HoldsBytes(file)) {
+                    kept.push_back({name, "damaged"});
+                } else {
+                    // What holds nothing of ours: an empty file, a link, a pipe, a device, or a folder,
+                    // which moves aside at once.
+                    Discard(file);
+                }
+            }
+        }
+        if (!kept.empty()) {
+            _keptAside.insert_or_assign(filename, std::move(kept));
         }
     });
 }
@@ -226,22 +239,22 @@ bool UniversalSaveManager::IsRefused(Outcome outcome) {
     return outcome == Outcome::OtherShape || outcome == Outcome::Unreadable;
 }
 
-void UniversalSaveManager::KeepRefusedAside(const std::string& filename) {
-    const auto refused = _refused.find(filename);
-    if (refused == _refused.end()) {
+void UniversalSaveManager::KeepAside(const std::string& filename) {
+    const auto versions = _keptAside.find(filename);
+    if (versions == _keptAside.end()) {
         return;
     }
-    for (const std::string& name : refused->second) {
+    for (const auto& [name, word] : versions->second) {
         const std::filesystem::path file = GetFullPath(name);
         // A write that failed after moving it left nothing here.
         if (std::filesystem::exists(StandingAt(file))) {
-            const std::filesystem::path aside = FreeNameBeside(file, "refused");
+            const std::filesystem::path aside = FreeNameBeside(file, word);
             std::filesystem::rename(file, aside);
             Log::Error("{} held a version that this build could not read, and is kept as {}",
                        file.filename().string(), aside.filename().string());
         }
     }
-    _refused.erase(refused);
+    _keptAside.erase(versions);
 }
 
 UniversalSaveManager::Outcome UniversalSaveManager::LoadData(const std::filesystem::path& file,
@@ -261,18 +274,21 @@ UniversalSaveManager::Outcome UniversalSaveManager::LoadData(const std::filesyst
         return Outcome::Damaged;
     }
     Json record;
+    const std::string name = file.filename().string();
     try {
         record = Decode(bytes);
     } catch (const std::runtime_error& failure) {
-        Log::Exception(failure);
+        // Bytes that no key deciphers, as under another password, look the same.
+        Log::Error("{} is damaged: {}", name, failure.what());
         return Outcome::Damaged;
     } catch (const std::exception& failure) {
         // The fault is not in the bytes, so the file stays; the backup is still worth trying.
-        Log::Exception(failure);
+        Log::Error("{} cannot be read now: {}", name, failure.what());
         return Outcome::Unreadable;
     }
     if (record.is_null()) {
-        return Outcome::Damaged;
+        Log::Error("{} holds a record of another shape: null", name);
+        return Outcome::OtherShape;
     }
     try {
         take(record);
@@ -280,7 +296,7 @@ UniversalSaveManager::Outcome UniversalSaveManager::LoadData(const std::filesyst
     } catch (const std::exception& failure) {
         // Whole, but not of the shape asked for, as when a field changed its type: another build may
         // still read it, so it stays.
-        Log::Error("{} holds a record of another shape: {}", file.filename().string(), failure.what());
+        Log::Error("{} holds a record of another shape: {}", name, failure.what());
         return Outcome::OtherShape;
     }
 }

@@ -16,12 +16,14 @@ namespace Qingya::Velk {
 //
 // However a write is interrupted, the next read gives the old or the new version. A failed write is
 // logged and answered, and its record is kept here: after the next write that succeeds, of any record,
-// it is tried again. A read falls back to the backup, and deletes only a file that it could read and
-// found damaged, or what is no file at all: a link (never what it names), a pipe, a device. A folder
-// at a file's name is set aside. A record that reads but is not of the type asked for is left alone,
-// and when the backup was given in its place, the next write leaves that backup as it is. When neither
-// was given, the next write first moves each version refused, whole or unreadable, to a name of its own
-// beside it, where no write reaches it: its own name and ".refused1", or the next number free.
+// it is tried again. A read falls back to the backup, and a damaged main file whose backup was read
+// takes the backup's bytes. A record that reads but is not of the type asked for is refused and left
+// alone, and when the backup was given in its place, the next write leaves that backup as it is. The
+// next write first moves each version refused, whole or unreadable, and each damaged one of which no
+// copy was given, to a name of its own beside it, where no write reaches it: its own name and
+// ".refused1" or ".damaged1", or the next number free. A read deletes only what holds nothing of a
+// record: an empty file, a link (never what it names), a pipe, a device. A folder at a file's name is
+// set aside.
 class UniversalSaveManager final : public IGameSave, public Tracked {
 public:
     UniversalSaveManager();
@@ -57,15 +59,21 @@ private:
     static Outcome LoadData(const std::filesystem::path& file, const RecordReader& take);
     // A version that may still be read, by another build or once the fault has passed: it is never deleted.
     static bool IsRefused(Outcome outcome);
-    void KeepRefusedAside(const std::string& filename);
+    void KeepAside(const std::string& filename);
     Task<> LoopCheck();
 
     std::deque<GameSaveInfo> _serializeQueue;
     std::string _userFolderName;
     std::map<std::string, Json> _unsaved;   // the records whose latest write failed
-    std::set<std::string> _givenFromBackup; // records read from the backup, their main of another shape
-    // Records of which no version was given, with the files among them that another build may read.
-    std::map<std::string, std::vector<std::string>> _refused;
+    std::set<std::string> _givenFromBackup; // records read from the backup, their main refused
+
+    // A file that no write may reach, and the word that its name of its own takes.
+    struct KeptVersion {
+        std::string Name;
+        std::string_view Word;
+    };
+    // Records with versions refused, or damaged with no copy given, that the next write keeps aside.
+    std::map<std::string, std::vector<KeptVersion>> _keptAside;
 };
 
 } // namespace Qingya::Velk

@@ -1,3 +1,4 @@
+#include "framework/save/UniversalSaveManager.h"
 #include "game/achievements/AchieveModel.h"
 #include "game/afterlife/Commands.h"
 #include "game/creation/CreateRoleModel.h"
@@ -195,6 +196,48 @@ TEST_F(Saves, AnEndedOrUnreadableLifeIsNotOffered) {
     EXPECT_TRUE(storage.CheckHasEffectiveData());
 }
 
+TEST_F(Saves, ALifeWithNoCopyThatReadsIsKeptAsideWhenTheNextOneIsWritten) {
+    namespace fs = std::filesystem;
+    const fs::path folder = app.DataFolder() / "UserData";
+    const std::string backupFile = std::string("_Backup_") + RunFile;
+    Start();
+    StartLife();
+    NextYear();
+    NextYear();
+    // Both copies with a byte flipped, and both deciphering to null.
+    std::string flippedMain = ReadFile(folder / RunFile);
+    std::string flippedBackup = ReadFile(folder / backupFile);
+    flippedMain[flippedMain.size() / 2] ^= 0x01;
+    flippedBackup[flippedBackup.size() / 2] ^= 0x01;
+    const std::string null = Velk::UniversalSaveManager::Encode(nullptr);
+    const struct {
+        const char* word;
+        std::string main, backup;
+    } versions[] = {{"damaged", flippedMain, flippedBackup}, {"refused", null, null}};
+    for (const auto& [word, main, backup] : versions) {
+        SCOPED_TRACE(word);
+        WriteFile(folder / RunFile, main);
+        WriteFile(folder / backupFile, backup);
+        Restart();
+        auto& storage = System<GameStorageSystem>();
+        EXPECT_FALSE(storage.CheckHasEffectiveData());
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(testing::StartsWith(std::string(RunFile) + " "),
+                                                  testing::StartsWith(backupFile + " ")));
+        // Nothing moves until a life is written in their place.
+        Restart();
+        EXPECT_FALSE(System<GameStorageSystem>().CheckHasEffectiveData());
+        EXPECT_EQ(ReadFile(folder / RunFile), main);
+        EXPECT_EQ(ReadFile(folder / backupFile), backup);
+        app.TakeErrors();
+        StartLife();
+        const std::string kept = fmt::format("{}.{}1", RunFile, word);
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(EndsWith(" " + kept), EndsWith(" _Backup_" + kept)));
+        EXPECT_EQ(ReadFile(folder / kept), main);
+        EXPECT_EQ(ReadFile(folder / ("_Backup_" + kept)), backup);
+        EXPECT_TRUE(System<GameStorageSystem>().CheckHasEffectiveData());
+    }
+}
+
 TEST_F(Saves, ARecordInAnothersFileIsRefusedAndItsBackupTaken) {
     Start();
     StartLife();
@@ -244,12 +287,28 @@ TEST_F(Saves, ARecordInAnothersFileIsRefusedAndItsBackupTaken) {
     for (std::size_t turn = 1; turn < names.size(); ++turn) {
         const auto other = [&](std::size_t i) { return (i + turn) % names.size(); };
         restart([&](std::size_t i) { return own[other(i)]; });
-        EXPECT_THAT(app.TakeErrors(), testing::UnorderedElementsAreArray(refusals)) << turn;
+        // Those that the start wrote again kept what they refused aside first.
+        std::vector<std::string> told;
+        std::map<std::string, std::string> keptAs;
+        for (const std::string& error : app.TakeErrors()) {
+            constexpr std::string_view Kept = " and is kept as ";
+            if (const auto at = error.find(Kept); at != std::string::npos) {
+                keptAs.emplace(error.substr(0, error.find(' ')), error.substr(at + Kept.size()));
+            } else {
+                told.push_back(error);
+            }
+        }
+        EXPECT_THAT(told, testing::UnorderedElementsAreArray(refusals)) << turn;
+        EXPECT_FALSE(keptAs.empty());
         for (std::size_t i = 0; i < names.size(); ++i) {
-            // Left as it was, or written over with what the backup gave; the backup stays.
+            // Left as it was, or written over with what the backup gave and kept aside; the backup stays.
             const std::string main = ReadSave(names[i]);
-            EXPECT_THAT(main, testing::AnyOf(own[other(i)], own[i]))
-                << names[i] << " in the file of " << names[other(i)];
+            if (keptAs.contains(names[i])) {
+                EXPECT_EQ(main, own[i]) << names[i] << " in the file of " << names[other(i)];
+                EXPECT_EQ(ReadSave(keptAs[names[i]]), own[other(i)]) << names[i];
+            } else {
+                EXPECT_EQ(main, own[other(i)]) << names[i] << " in the file of " << names[other(i)];
+            }
             EXPECT_EQ(ReadSave("_Backup_" + names[i]), own[i])
                 << names[i] << " in the file of " << names[other(i)];
         }
@@ -270,20 +329,28 @@ TEST_F(Saves, ALifeUnderAnotherRecordsFileGoesOnFromItsBackup) {
     // Read as empty, these once gave a life of year 0 to continue, and every item 0 at the start.
     fs::copy_file(folder / "AchieveSaveData", folder / RunFile, fs::copy_options::overwrite_existing);
     fs::copy_file(folder / "StartData", folder / "ItemSaveData", fs::copy_options::overwrite_existing);
+    const std::string planted = ReadSave(RunFile);
 
     // The backups that the game went on from stay beside what it writes next.
     const auto runBackupYear = [&] {
         return ParseJson(ReadSave("_Backup_" + std::string(RunFile))).at("Year");
     };
+    const std::string plantedItems = ReadSave("ItemSaveData");
     Continue();
-    EXPECT_EQ(app.TakeErrors().size(), 2U);
+    // The items are written again at the start, and the run at the year's end: each keeps what it refused.
+    EXPECT_THAT(app.TakeErrors(),
+                testing::UnorderedElementsAre(HasSubstr("another shape"), HasSubstr("another shape"),
+                                              EndsWith("kept as ItemSaveData.refused1")));
     EXPECT_EQ(Model<WorldModel>().Year(), 9);
     EXPECT_EQ(BloodStones(), stones);
     EXPECT_EQ(ReadSave("_Backup_ItemSaveData"), ReadSave("ItemSaveData"));
+    EXPECT_EQ(ReadSave("ItemSaveData.refused1"), plantedItems);
     EXPECT_EQ(runBackupYear(), 9);
     HearYearsPlots();
     NextYear();
     EXPECT_EQ(runBackupYear(), 9);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(EndsWith(fmt::format("kept as {}.refused1", RunFile))));
+    EXPECT_EQ(ReadSave(std::string(RunFile) + ".refused1"), planted);
     Continue();
     EXPECT_EQ(Model<WorldModel>().Year(), 10);
     EXPECT_EQ(BloodStones(), stones);
