@@ -1,5 +1,6 @@
 #include "config/ConfigManager.h"
 #include "framework/manager/audio/AudioManager.h"
+#include "game/GameIds.h"
 #include "game/achievements/AchieveModel.h"
 #include "game/afterlife/FinishSystem.h"
 #include "game/afterlife/HeavenSystem.h"
@@ -7,6 +8,7 @@
 #include "game/plots/Commands.h"
 #include "game/plots/EndPlotSystem.h"
 #include "game/plots/Events.h"
+#include "game/storage/GameStorageSystem.h"
 #include "services/ads/IAd.h"
 #include "support/services/ScriptedKits.h"
 #include "support/views/MainScreenTest.h"
@@ -113,6 +115,26 @@ TEST_F(LifesEnd, TheEndingRecordsItsFirstAndLastPageAndEveryWayOutPaysOnce) {
         EXPECT_EQ(UI().GetTopView()->Name(), "StartView");
         EXPECT_THROW(window.Tap("轻触继续"), std::runtime_error);
     }
+}
+
+// A new player has one difficulty, and the rules say which win opens the choice of more.
+TEST_F(LifesEnd, OnlyAWonGameOpensTheChoiceOfDifficultyAsTheRulesSay) {
+    const int lastSeal = Config().Dungeon[GameLogic::DungeonIds::TianMoJieSu].OpenYear;
+    EXPECT_THAT(Config().Vertical.GonglueRule,
+                testing::HasSubstr(fmt::format("第{}年击败天魔印中的首领，便是通关", lastSeal)));
+    Send<StartPlotCommand>(true);
+    Die(4);
+    Tap("入轮回");
+    Tap("开始游戏");
+    EXPECT_EQ(UI().GetTopView()->Name(), "CreateRoleView") << "A life that was lost opens nothing.";
+
+    UI().CloseAllView();
+    RoamYear(2);
+    System<GameLogic::GameStorageSystem>().DeleteData(); // as the fall of the last seal does
+    ReadEnding();
+    Tap("领取");
+    Tap("开始游戏");
+    EXPECT_EQ(UI().GetTopView()->Name(), "SelectDifficultView");
 }
 
 TEST_F(LifesEnd, OnlyAnAdThatRanItsLengthTriplesTheCompletion) {

@@ -75,6 +75,26 @@ TEST_F(StartScreen, SaysAtOnceThatItCannotSaveAndWhichYearIsSafe) {
     EXPECT_EQ(World().Year(), 3);
 }
 
+// The notice and the rules promise a save as each year begins, and no more.
+TEST_F(StartScreen, ALifeLeftBeforeItsYearIsOutBeginsThatYearAgainAsTheNoticeAndTheRulesSay) {
+    RoamYear(2);
+    Tap("BtnRule");
+    const std::string rules = TextOf("Scroll/Content");
+    Tap("Bg/BtnClose");
+    Open<NoticeView>(NoticeViewParam{.IsNotice = true});
+    const std::string notice = TextOf("Scroll/Content");
+    for (const std::string& promise : {rules, notice}) {
+        EXPECT_THAT(promise, testing::HasSubstr("每到新的一年"));
+        EXPECT_THAT(promise, testing::HasSubstr("下次便从这一年的开头重来"));
+    }
+
+    RestartWithWindow();
+    Open<StartView>();
+    Tap("继续游戏");
+    EXPECT_EQ(World().Year(), 2);
+    EXPECT_TRUE(IsOpen<PlotView>()) << "The year's stories are told again.";
+}
+
 TEST_F(StartScreen, QuitsOverAnotherUsersLife) {
     StartLife();
     const std::string life = ReadSave("GlobalStorageSaveData");
