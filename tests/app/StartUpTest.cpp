@@ -19,6 +19,7 @@ namespace Qingya::Testing {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -187,18 +188,22 @@ TEST_F(StartUp, ShippedFilesUnlikeTheirCatalogStopAtADialogThatNamesThemButEdite
     EXPECT_TRUE(ComesToShow("开始游戏"));
 }
 
-// The shipped catalog, as an update that brings these tables.
-Catalog WithTables(const std::string& tables) {
+// The shipped catalog, as an update that brings these bytes as the file.
+Catalog WithFile(std::string_view file, const std::string& bytes) {
     Catalog update;
     const Catalog shipped = ShippedCatalog();
     for (AssetLocation location : shipped.Locations()) {
-        if (location.Key == "AllConfigData") {
-            location.Hash = ContentHash(tables);
-            location.Size = std::ssize(tables);
+        if (location.File == file) {
+            location.Hash = ContentHash(bytes);
+            location.Size = std::ssize(bytes);
         }
         update.Add(std::move(location));
     }
     return update;
+}
+
+Catalog WithTables(const std::string& tables) {
+    return WithFile("data/AllConfigData.bytes", tables);
 }
 
 TEST_F(StartUp, AnInstalledUpdateStartsWithDesignDataOfItsOwn) {
@@ -318,6 +323,91 @@ TEST_F(StartUp, AnUpdateThatCouldNotStartTheGameIsRefusedOrDroppedAndTheGamesOwn
 
     // With no content server at all.
     app.Restart();
+    window.Open();
+    StartGame();
+    ASSERT_TRUE(ComesToShow("开始游戏"));
+    EXPECT_EQ(&Assets().Current(), &Assets().BuiltIn());
+}
+
+// The catalog and its one file of its own, served from the address in the content settings.
+void Serve(const Catalog& update, std::string_view file, const std::string& bytes) {
+    const auto cloud = ScriptedCloud::Install();
+    cloud->Respond(std::string(Catalog::FileName), WebResponse::Reply(200, update.ToJson()));
+    cloud->Respond(fs::path(file).filename(), WebResponse::Reply(200, bytes));
+    Assets().AddText("ContentSetting", R"({"address": "https://content.test"})");
+}
+
+constexpr const char* NotATemplate = "import QtQuick\nThis is not a template {{{ ;;\n";
+
+TEST_F(StartUp, AnUpdateWhoseLoaderCannotBeBuiltIsDroppedBeforeTheWindowOpensAndThatStartRunsOnTheGamesOwn) {
+    LaunchForTheFirstTime();
+    ASSERT_TRUE(ComesToShow("开始游戏"));
+    const fs::path installed = app.DataFolder() / "content";
+    // An update whose templates can all be built stays in force.
+    app.Restart();
+    window.Open();
+    Serve(WithFile("text/profanity.txt", "update"), "text/profanity.txt", "update");
+    StartGame();
+    ASSERT_TRUE(ComesToShow("开始游戏"));
+    app.Restart();
+    Services::Loader::CheckOwnFiles();
+    window.Open();
+    StartGame();
+    ASSERT_TRUE(ComesToShow("开始游戏"));
+    EXPECT_EQ(Assets().LoadNow<TextAsset>("profanity")->Text(), "update");
+
+    // The loader reads the kit's View, and the later screens alone its ScrollGrid. Its Theme is a singleton,
+    // which no template is built from but those that import the kit.
+    const std::string brokenSingleton = std::string("pragma Singleton\n") + NotATemplate;
+    const struct {
+        const char* file;
+        std::string bytes;
+    } updates[] = {
+        {"screens/loader/Loader.qml", NotATemplate},
+        {"screens/kit/View.qml", NotATemplate},
+        {"screens/kit/ScrollGrid.qml", NotATemplate},
+        {"screens/kit/Theme.qml", brokenSingleton},
+    };
+    for (const auto& [file, bytes] : updates) {
+        // The start that installs it is already on the game's own loader.
+        app.Restart();
+        window.Open();
+        Serve(WithFile(file, bytes), file, bytes);
+        StartGame();
+        ASSERT_TRUE(ComesToShow("开始游戏")) << file;
+        ASSERT_NE(&Assets().Current(), &Assets().BuiltIn());
+
+        // Without the server, as main() starts: the check comes before the window.
+        app.Restart();
+        EXPECT_NO_THROW(Services::Loader::CheckOwnFiles());
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(AllOf(HasSubstr("cannot be built"), HasSubstr(file),
+                                                        HasSubstr("Expected token"))));
+        EXPECT_THAT(app.TakeWarnings(), ElementsAre(HasSubstr("so that this start runs on the game's own")));
+        EXPECT_EQ(&Assets().Current(), &Assets().BuiltIn());
+        EXPECT_FALSE(fs::exists(installed));
+        window.Open();
+        StartGame();
+        EXPECT_TRUE(ComesToShow("开始游戏")) << file;
+    }
+}
+
+TEST_F(StartUp, AnUpdateWithAScreenThatCannotBeBuiltStopsAtADialogThatNamesItAndIsDropped) {
+    LaunchForTheFirstTime();
+    ASSERT_TRUE(ComesToShow("开始游戏"));
+    const char* file = "screens/home/StartView.qml";
+    app.Restart();
+    window.Open();
+    Serve(WithFile(file, NotATemplate), file, NotATemplate);
+    StartGame();
+    ASSERT_TRUE(ComesToShow("损坏的是 screens/home/StartView.qml。"));
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(AllOf(HasSubstr("The template screens/home/StartView.qml of "
+                                                              "'StartView' cannot be built"),
+                                                    HasSubstr("Expected token"))));
+    EXPECT_THAT(app.TakeWarnings(), ElementsAre(HasSubstr("so that the next start runs on the game's own")));
+    EXPECT_FALSE(fs::exists(app.DataFolder() / "content"));
+
+    app.Restart();
+    Services::Loader::CheckOwnFiles();
     window.Open();
     StartGame();
     ASSERT_TRUE(ComesToShow("开始游戏"));

@@ -24,6 +24,10 @@ bool IsCheckedAtStart(const AssetLocation& location) {
            (location.Type == AssetType::Text && !location.HasLabel("settings"));
 }
 
+bool IsLaterScreen(const AssetLocation& location) {
+    return !Services::Loader::IsBuiltOf(location);
+}
+
 } // namespace
 
 // Being activated last is what makes this the active scene.
@@ -39,16 +43,18 @@ void GameStart::RefuseDamagedInstall(const std::string& damaged) {
 
 void GameStart::RefuseDamagedTables(std::string_view failed, const std::exception& failure) {
     Log::Error("The tables in AllConfigData {}: {}", failed, failure.what());
-    // Read from an update, they would fail every later start too, and installing the game again would not
-    // help, as the player is told it would: the update lives in the data folder.
+    DropUpdateInForce();
+    const auto* damage = dynamic_cast<const cfg::TableDataError*>(&failure);
+    RefuseDamagedInstall(damage && !damage->Table().empty() ? "AllConfigData 中的表 " + damage->Table()
+                                                            : "AllConfigData");
+}
+
+void GameStart::DropUpdateInForce() {
     if (&Assets().Current() != &Assets().BuiltIn()) {
         Log::Warning(
             "The content update in force is dropped, so that the next start runs on the game's own.");
         ContentUpdate::DropInstalled();
     }
-    const auto* damage = dynamic_cast<const cfg::TableDataError*>(&failure);
-    RefuseDamagedInstall(damage && !damage->Table().empty() ? "AllConfigData 中的表 " + damage->Table()
-                                                            : "AllConfigData");
 }
 
 void GameStart::Start() {
@@ -67,12 +73,19 @@ Task<> GameStart::Run() {
 
     // A few changed bytes mostly still read as tables, and the game would play on with numbers that nobody
     // wrote. So what the start reads is first held to the hashes of the catalog. Downloaded content was held
-    // to all of its hashes when it was installed or opened, and is not read twice.
+    // to all of its hashes when it was installed or opened, and is not read twice; but its templates were
+    // never built, and one that cannot be would leave the window dark when its screen opens. Those of the
+    // loader were built before the window opened, or, in the start that installed the update, are the game's
+    // own.
     if (&Assets().Current() == &Assets().BuiltIn()) {
         if (const AssetLocation* damaged = Services::FindDamagedBuiltInFile(IsCheckedAtStart)) {
             RefuseDamagedInstall(damaged->File);
             co_return;
         }
+    } else if (const AssetLocation* unbuildable = Services::FindUnbuildableTemplate(IsLaterScreen)) {
+        DropUpdateInForce();
+        RefuseDamagedInstall(unbuildable->File);
+        co_return;
     }
     if (const auto words = co_await Velk::ResManager::LoadAssetAsync<TextAsset>("profanity")) {
         ProfanityFilter::Init(words->Text());

@@ -23,6 +23,9 @@ private:
     static void RefuseDamagedInstall(const std::string& damaged);
     // Logs where the tables are damaged and tells the player.
     static void RefuseDamagedTables(std::string_view failed, const std::exception& failure);
+    // Content read from an update that cannot start the game would fail every later start too, and installing
+    // the game again would not help, as the player is told it would: the update lives in the data folder.
+    static void DropUpdateInForce();
 };
 
 } // namespace Qingya::GameLogic

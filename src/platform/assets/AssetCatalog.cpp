@@ -99,6 +99,11 @@ ContentFolder& AssetCatalog::Current() {
     return *_current;
 }
 
+void AssetCatalog::UseBuiltIn() {
+    BuiltIn();
+    _current = _builtIn;
+}
+
 std::shared_ptr<Asset> AssetCatalog::Read(std::string_view key, Source source) {
     if (const AssetLocation* added = _added.Find(key)) {
         return _addedAssets.at(added->Key);

@@ -63,6 +63,9 @@ public:
     ContentFolder& BuiltIn();
     ContentFolder& Current();
     void Use(std::shared_ptr<ContentFolder> content) { _current = std::move(content); }
+    // Puts the built-in content in force again, for a start that has dropped the installed update before it
+    // drew anything from it.
+    void UseBuiltIn();
 
 private:
     enum class Source { Current, BuiltIn };

@@ -28,4 +28,23 @@ private:
     std::filesystem::path _file;
 };
 
+// Finds templates that could never be built, by compiling them as the window does before it builds them. With
+// the window open they are compiled there and kept for building. Without it, so that a start can look before
+// it opens the window, they are compiled in an engine of the check's own, which goes with it.
+class TemplateCheck {
+public:
+    TemplateCheck();
+    ~TemplateCheck();
+    TemplateCheck(const TemplateCheck&) = delete;
+    TemplateCheck& operator=(const TemplateCheck&) = delete;
+
+    // Throws std::runtime_error, with why, when the file cannot be built. It imports the kit of the content
+    // in force.
+    void Compile(const std::filesystem::path& file);
+
+private:
+    class Engine;
+    std::unique_ptr<Engine> _ownEngine;
+};
+
 } // namespace Qingya

@@ -2,6 +2,7 @@
 
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/ContentFolder.h"
+#include "platform/canvas/Template.h"
 #include "platform/core/Log.h"
 
 #include <fmt/format.h>
@@ -19,6 +20,25 @@ const AssetLocation* FindDamagedBuiltInFile(const std::function<bool(const Asset
                    damaged->File, damaged->Key);
     }
     return damaged;
+}
+
+const AssetLocation* FindUnbuildableTemplate(const std::function<bool(const AssetLocation&)>& chosen) {
+    const ContentFolder& content = Assets().Current();
+    TemplateCheck check;
+    for (const auto& location : content.Index().Locations()) {
+        // The kit's files are texts to the catalog, and the window reads them for itself.
+        if (!location.File.ends_with(".qml") || !chosen(location)) {
+            continue;
+        }
+        try {
+            check.Compile(content.PathOf(location));
+        } catch (const std::exception& failure) {
+            Log::Error("The template {} of '{}' cannot be built: {}", location.File, location.Key,
+                       failure.what());
+            return &location;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace Qingya::Services

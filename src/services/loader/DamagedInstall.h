@@ -22,4 +22,8 @@ public:
 // names, logged as an error; null when they are all intact. It reads every chosen file.
 const AssetLocation* FindDamagedBuiltInFile(const std::function<bool(const AssetLocation&)>& chosen);
 
+// The first of the chosen templates of the content in force, or of the kit's files, that cannot be built,
+// logged as an error with why; null when they all can. It compiles every chosen one, and needs no window.
+const AssetLocation* FindUnbuildableTemplate(const std::function<bool(const AssetLocation&)>& chosen);
+
 } // namespace Qingya::Services

@@ -3,6 +3,7 @@
 #include "framework/utils/TimeUtil.h"
 #include "platform/assets/AssetCatalog.h"
 #include "platform/assets/ContentFolder.h"
+#include "platform/assets/ContentUpdate.h"
 #include "platform/canvas/Screen.h"
 #include "platform/canvas/Template.h"
 #include "platform/storage/Preferences.h"
@@ -68,20 +69,29 @@ void Loader::CheckOwnFiles() {
         throw DamagedInstallError(Catalog::FileName);
     }
     if (&Assets().Current() != &shipped) {
-        return;
+        // Its files have their hashes, but a template of the scene that does not compile would leave the
+        // window dark for good, at every start, and no mended update could ever arrive.
+        if (!FindUnbuildableTemplate(&Loader::IsBuiltOf)) {
+            return;
+        }
+        Log::Warning("The content update in force is dropped, so that this start runs on the game's own.");
+        ContentUpdate::DropInstalled();
+        Assets().UseBuiltIn();
     }
-    // A template is made of the kit and of the templates beside it, which the window reads for itself.
-    const auto folder = std::filesystem::path(screen->File).parent_path();
     const LoaderSetting& setting = LoaderSetting::Instance();
     const std::set<std::string, std::less<>> pages{setting.ageTipsPath, setting.userAgreementPath,
                                                    setting.privacyAgreementPath};
-    const AssetLocation* damaged = FindDamagedBuiltInFile([&](const AssetLocation& location) {
-        return location.HasLabel("kit") || std::filesystem::path(location.File).parent_path() == folder ||
-               pages.contains(location.Key);
-    });
+    const AssetLocation* damaged = FindDamagedBuiltInFile(
+        [&](const AssetLocation& location) { return IsBuiltOf(location) || pages.contains(location.Key); });
     if (damaged) {
         throw DamagedInstallError(damaged->File);
     }
+}
+
+bool Loader::IsBuiltOf(const AssetLocation& location) {
+    const AssetLocation* screen = Assets().Current().Index().Find(SceneName);
+    return location.HasLabel("kit") || (screen && std::filesystem::path(location.File).parent_path() ==
+                                                      std::filesystem::path(screen->File).parent_path());
 }
 
 void Loader::BuildScene() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/assets/Catalog.h"
 #include "platform/core/Task.h"
 #include "platform/widgets/Widgets.h"
 #include "services/loader/LoaderInfo.h"
@@ -19,9 +20,14 @@ public:
 
     // Holds what the scene is built of to the catalog before any of it is read: the catalog itself, the
     // templates that are read before the game's start holds the rest to it, and the pages that the scene
-    // shows. Content that an update brought was held to its catalog whole when it was opened. Throws
-    // DamagedInstallError, with the name of the first file that is missing or altered.
+    // shows. Content that an update brought was held to its catalog whole when it was opened; of its
+    // templates, those of the scene are built here, and an update that has one that cannot be is dropped, so
+    // that this start goes on with the game's own. Throws DamagedInstallError, with the name of the first
+    // file that is missing or altered.
     static void CheckOwnFiles();
+    // Whether a file of the content in force is one that the scene is built of: the kit, or a template beside
+    // the scene's own, which the window reads for itself.
+    static bool IsBuiltOf(const AssetLocation& location);
 
     // Creates the scene's objects.
     static void BuildScene();

@@ -110,6 +110,18 @@ QImage TintedCopy(const QImage& pixels, QRgb tint) {
     return image;
 }
 
+// Templates import the kit of whichever content is in force.
+std::unique_ptr<QQmlComponent> CompileTemplate(QQmlEngine& engine, const std::filesystem::path& file) {
+    engine.addImportPath(ToQString((Assets().Current().Root() / "screens").native()));
+    return std::make_unique<QQmlComponent>(&engine, QUrl::fromLocalFile(ToQString(file.native())));
+}
+
+void ExpectReady(const QQmlComponent& component) {
+    if (!component.isReady()) {
+        throw std::runtime_error(component.errorString().trimmed().toStdString());
+    }
+}
+
 } // namespace
 
 void Stage::RegisterTypes() {
@@ -180,14 +192,14 @@ QPointF Stage::FromWorld(Vec2 worldPoint) const {
 QQmlComponent& Stage::Compile(const std::filesystem::path& file) {
     auto& component = _templates[file];
     if (!component) {
-        // Templates import the kit of whichever content is in force.
-        _engine.addImportPath(ToQString((Assets().Current().Root() / "screens").native()));
-        component = std::make_unique<QQmlComponent>(&_engine, QUrl::fromLocalFile(ToQString(file.native())));
+        component = CompileTemplate(_engine, file);
     }
-    if (!component->isReady()) {
-        throw std::runtime_error(component->errorString().trimmed().toStdString());
-    }
+    ExpectReady(*component);
     return *component;
+}
+
+void Stage::Compile(QQmlEngine& engine, const std::filesystem::path& file) {
+    ExpectReady(*CompileTemplate(engine, file));
 }
 
 void Stage::Unlink(const QQuickItem* item) {

@@ -43,8 +43,10 @@ public:
     Vec2 ToWorld(QPointF windowPoint) const;
     QPointF FromWorld(Vec2 worldPoint) const;
 
-    // Throws std::runtime_error when the file is malformed.
+    // Throws std::runtime_error when the file is malformed. What the window compiles is kept for building.
     QQmlComponent& Compile(const std::filesystem::path& file);
+    // The same in an engine of the caller's, which keeps nothing for the window.
+    static void Compile(QQmlEngine& engine, const std::filesystem::path& file);
     void CollectGarbage() { _engine.collectGarbage(); }
 
     // The objects behind items. An unnamed item counts as part of the nearest named one above it.
