@@ -161,16 +161,17 @@ SaveResult UniversalSaveManager::WriteOnce(const std::string& filename, const Js
         ReplaceSaveFile(GetFullPath(GetNewFilename(filename)), bytes, Flush::No);
         KeepAside(filename);
         const std::filesystem::path backup = GetFullPath(GetBackupFilename(filename));
-        // When the game went on from the backup, that stays the version before this one.
-        if (_givenFromBackup.contains(filename)) {
-            // Its refused main has been kept aside.
-        } else if (IsSaveFile(main)) {
-            ReplaceSaveFile(backup, ReadFile(main, MaxFileBytes), Flush::No);
-        } else if (!std::filesystem::exists(StandingAt(main)) &&
-                   std::filesystem::exists(StandingAt(backup))) {
-            // It is the backup of a deleted record, which must never stand in for this one. That of a
-            // damaged one stays: it is the life.
-            ReplaceSaveFile(backup, bytes, Flush::No);
+        // When the game went on from the backup, that stays the version before this one, and its refused
+        // main has been kept aside.
+        if (!_givenFromBackup.contains(filename)) {
+            if (IsSaveFile(main)) {
+                ReplaceSaveFile(backup, ReadFile(main, MaxFileBytes), Flush::No);
+            } else if (!std::filesystem::exists(StandingAt(main)) &&
+                       std::filesystem::exists(StandingAt(backup))) {
+                // It is the backup of a deleted record, which must never stand in for this one. That of a
+                // damaged one stays: it is the life.
+                ReplaceSaveFile(backup, bytes, Flush::No);
+            }
         }
         ReplaceSaveFile(main, bytes, Flush::ToDisk);
     } catch (const std::system_error& failure) {
