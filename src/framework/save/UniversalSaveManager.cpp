@@ -214,10 +214,9 @@ void UniversalSaveManager::Read(const std::string& filename, const RecordReader&
         // Another build, or this one once the fault has passed, may still read what was refused, and
         // what is damaged may be all that is left of the life: the next write keeps each aside.
         std::vector<KeptVersion> kept;
-        for (const auto& [name, outcome] :
-             {std::pair(filename, fromMain), std::pair(GetBackupFilename(filename), fromBackup)}) {
-            const std::filesystem::path file = GetFullPath(name);
-            const bool replaced = name == filename && fromBackup == Outcome::Taken;
+        for (const auto& [file, outcome] : {std::pair(main, fromMain), std::pair(backup, fromBackup)}) {
+            const std::string name = file.filename().string();
+            const bool replaced = file == main && fromBackup == Outcome::Taken;
             if (IsRefused(outcome)) {
                 kept.push_back({name, "refused"});
             } else if (outcome == Outcome::Damaged && !replaced) {
